@@ -1,0 +1,50 @@
+// The terminal's screen and modes, taken from the user and given back. This is where ncurses is used.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/picture.h"
+
+namespace confr350 {
+
+class terminal_output {
+ public:
+  // Throws std::runtime_error if there is no terminal that will do.
+  terminal_output();
+  terminal_output(const terminal_output&) = delete;
+  terminal_output& operator=(const terminal_output&) = delete;
+  ~terminal_output();
+
+  // Takes the terminal, or takes it anew, at its present size, and paints the last picture whole.
+  void take();
+  void give_back();
+  bool is_taken() const { return taken_; }
+
+  bool is_large_enough() const;
+  void ask_to_grow() const;
+  void say_size_needed();
+
+  // Sends what differs from the last picture.
+  void draw(const picture& next);
+  void ring_bell() const;
+  bool can_show_graphics() const;
+
+  // Where a cell of the terminal lies on our screen, which is centred in it.
+  position to_screen(position on_terminal) const;
+
+ private:
+  void paint(const picture& next, const picture* painted) const;
+  void paint_cell(position place, const picture& next) const;
+  position margin() const;
+
+  std::optional<picture> shown_;
+  std::string modes_on_;
+  std::string modes_off_;
+  int columns_ = 0;
+  int rows_ = 0;
+  int colours_ = 0;
+  bool taken_ = false;
+};
+
+}  // namespace confr350
