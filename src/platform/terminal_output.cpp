@@ -96,7 +96,7 @@ void terminal_output::ask_to_grow() const {
   send(formatted("\033[8;%d;%dt", std::max(rows_, screen_rows), std::max(columns_, screen_columns)));
 }
 
-void terminal_output::say_size_needed() {
+void terminal_output::say_size_needed() const {
   erase();
   addstr(formatted("confR350 needs a terminal of at least %dx%d; this one is %dx%d.\n"
                    "Enlarge the window to go on, or press Ctrl-C to leave.",

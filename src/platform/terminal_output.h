@@ -23,7 +23,7 @@ class terminal_output {
 
   bool is_large_enough() const;
   void ask_to_grow() const;
-  void say_size_needed();
+  void say_size_needed() const;
 
   // Sends what differs from the last picture.
   void draw(const picture& next);

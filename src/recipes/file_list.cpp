@@ -28,7 +28,8 @@ std::optional<std::string> compile_list(const std::string& found) {
 
 // Bytes count as signed, so accented letters come first.
 bool comes_before(const std::string& first, const std::string& second) {
-  return std::ranges::lexicographical_compare(first, second, std::less<signed char>());
+  const auto as_signed = [](char byte) { return static_cast<signed char>(byte); };
+  return std::ranges::lexicographical_compare(first, second, {}, as_signed, as_signed);
 }
 
 }  // namespace

@@ -43,17 +43,17 @@ std::vector<placed_button> draw_message(std::span<const message_line> lines, int
 }
 
 int choose_button(const std::vector<placed_button>& buttons) {
-  const auto count = static_cast<int>(buttons.size());
+  const int last = static_cast<int>(buttons.size()) - 1;
   for (int selected = 0;;) {
-    for (int i = 0; i < count; ++i) display_string(buttons[i].place, i == selected, buttons[i].label);
+    for (int i = 0; i <= last; ++i) display_string(buttons[i].place, i == selected, buttons[i].label);
 
     const action_code action = wait_for_key_or_press();
     if (action == key::enter) return selected;
-    if (action == key::escape && count == 2) return 1;
-    if (action == key::tab || action == key::down) selected = (selected + 1) % count;
-    if (action == key::shift_tab || action == key::up) selected = (selected + count - 1) % count;
+    if (action == key::escape && last == 1) return last;
+    if (action == key::tab || action == key::down) selected = selected == last ? 0 : selected + 1;
+    if (action == key::shift_tab || action == key::up) selected = selected == 0 ? last : selected - 1;
     if (action != ACTION_MOUSE) continue;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i <= last; ++i) {
       if (button_area(buttons[i].place, length_of(buttons[i].label)).contains(mouse_press.place)) return i;
     }
   }

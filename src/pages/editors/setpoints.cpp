@@ -44,11 +44,11 @@ field_result do_spmin(const field_request& request) {
 
 field_result do_sp_ramp_rate(const field_request& request) {
   if (!is_controller()) return FIELD_ABSENT;
-  word& rate = cparms.sp_ramp_rate;
+  const word rate = cparms.sp_ramp_rate;
   return edit_display_units(
       request, rate == ramp_off ? off_str.current().str() : display_units_text(rate), rate,
       [](int value) { return value >= 0 && value <= ramp_off; },
-      [&rate](word value) { store_parameter(rate, value == 0 ? ramp_off : value); });
+      [](word value) { store_parameter(cparms.sp_ramp_rate, value == 0 ? ramp_off : value); });
 }
 
 field_result do_ramp_enable_enable(const field_request& request) {
