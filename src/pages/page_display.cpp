@@ -17,7 +17,7 @@ void draw_border() {
   const auto line = [](rectangle area, char32_t character) {
     tile(area, cs.screen_bg, cs.program_title_bg, character);
   };
-  line(whole_screen, U' ');
+  screen.clear(whole_screen, cs.screen_bg);
   line({2, 2, 2, 24}, U'│');
   line({79, 2, 79, 24}, U'│');
   line({2, 1, 2, 1}, U'┌');

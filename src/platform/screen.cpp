@@ -19,11 +19,11 @@ int text_screen::index_of(position place) {
 void text_screen::move_to(position place) { cursor_ = nearest_on_screen(place); }
 
 void text_screen::write(std::string_view line) {
-  for (const char character : line) {
-    if (cursor_.column > screen_columns) return;
-    cells_[index_of(cursor_)] = {character, pen_.foreground, pen_.background};
-    ++cursor_.column;
-  }
+  line = line.substr(0, screen_columns + 1 - cursor_.column);
+  std::ranges::transform(line, cells_.begin() + index_of(cursor_), [pen = pen_](char character) {
+    return cell{character, pen.foreground, pen.background};
+  });
+  cursor_.column += static_cast<int>(line.size());
 }
 
 void text_screen::clear(rectangle area, colour background) {

@@ -45,6 +45,8 @@ void start_curses() {
   noecho();
   nonl();
   typeahead(-1);
+  // Until it has been left once, ncurses sends its output at every move of the cursor instead of a picture at a time.
+  endwin();
 }
 
 }  // namespace

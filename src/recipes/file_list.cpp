@@ -26,8 +26,8 @@ std::optional<std::string> compile_list(const std::string& found) {
   return padded(name, longest_recipe_name).append(record.comments.view());
 }
 
-// Bytes count as signed, so accented letters come first.
-bool comes_before(const std::string& first, const std::string& second) {
+// Whether the first comes first. Bytes count as signed, so accented letters come first.
+bool comp_strings(const std::string& first, const std::string& second) {
   const auto as_signed = [](char byte) { return static_cast<signed char>(byte); };
   return std::ranges::lexicographical_compare(first, second, {}, as_signed, as_signed);
 }
@@ -40,7 +40,7 @@ std::vector<std::string> get_filelist() {
   for (const std::string& found : list_directory(in_recipe_directory(""))) {
     if (auto entry = compile_list(found)) entries.push_back(std::move(*entry));
   }
-  std::ranges::sort(entries, comes_before);
+  std::ranges::sort(entries, comp_strings);
   return entries;
 }
 
