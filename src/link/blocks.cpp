@@ -55,10 +55,10 @@ std::uint8_t read_data(byte_access& memory, block_range block) {
   throw transfer_failed{};
 }
 
-void write_data(byte_access& memory, block_range block) {
+std::uint8_t write_data(byte_access& memory, block_range block) {
   memory.change_PC_settings = recipe_changes_speed(memory);
   for (int pass = 0; pass < most_passes; ++pass) {
-    int sum = 0;
+    std::uint8_t sum = 0;
     for (const int address : writing_order(block)) {
       if (is_read_only(address, memory.family())) {
         sum += memory.get_byte(address);
@@ -67,7 +67,7 @@ void write_data(byte_access& memory, block_range block) {
         sum += instr_data.bytes[address];
       }
     }
-    if (memory.get_byte(block.end) == sum % 256) return;
+    if (memory.get_byte(block.end) == sum) return sum;
   }
   throw transfer_failed{};
 }

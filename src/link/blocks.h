@@ -6,9 +6,8 @@
 
 namespace confr350 {
 
-// The block enters the image only once its checksum has matched. Gives that checksum.
+// Both give the checksum. A block that is read enters the image only once that has matched.
 std::uint8_t read_data(byte_access& memory, block_range block);
-
-void write_data(byte_access& memory, block_range block);
+std::uint8_t write_data(byte_access& memory, block_range block);
 
 }  // namespace confr350

@@ -1,7 +1,5 @@
 #include "link/byte_access.h"
 
-#include <tuple>
-
 #include "link/low_level.h"
 #include "link/memory_map.h"
 #include "link/messages.h"
@@ -45,17 +43,22 @@ void byte_access::set_byte(int address, int value) {
 void byte_access::persist(progress_kind kind, const std::function<bool()>& attempt) {
   bool box_shown = false;
   while (!succeeds_with_reconnects(attempt)) {
-    if (!may_interrupt_) throw transfer_failed{};
     repaint_page();
     link_.exit_low_level();
     box_shown = interrupted_ = true;
     if (!offer_retry()) throw transfer_aborted{};
+    if (reports_resumptions_) {
+      restart_progress(kind);
+      throw transfer_resumed{};
+    }
   }
-  if (box_shown) {
-    display_help(kind);
-    bytes_shown_ = 0;
-  }
+  if (box_shown) restart_progress(kind);
   display_comms_dots(bytes_shown_++);
+}
+
+void byte_access::restart_progress(progress_kind kind) {
+  display_help(kind);
+  bytes_shown_ = 0;
 }
 
 bool byte_access::succeeds_with_reconnects(const std::function<bool()>& attempt) {
@@ -67,13 +70,15 @@ bool byte_access::succeeds_with_reconnects(const std::function<bool()>& attempt)
 
 // Only an instrument of the same kind will do: one family's setup block lies over another's calibration.
 bool byte_access::reconnect() {
-  const auto [family, was_z17, was_special] = std::tuple(link_.iv, z17, link_.cd_special);
+  const product_family our_family = link_.iv;
+  const bool our_z17 = z17;
   if (link_.establish_comms(search_mode::where_last_found)) {
-    stranger_on_line_ = link_.iv != family || z17 != was_z17;
+    stranger_on_line_ = link_.iv != our_family || z17 != our_z17;
     if (!stranger_on_line_) return true;
     link_.exit_low_level();  // While we still know its line format.
   }
-  std::tie(link_.iv, z17, link_.cd_special) = std::tuple(family, was_z17, was_special);
+  link_.iv = our_family;
+  z17 = our_z17;
   return false;
 }
 
@@ -84,11 +89,13 @@ bool byte_access::moves_instrument(int address) const {
 }
 
 bool byte_access::write_and_follow(std::string_view command) {
-  const std::tuple before_write(link_.line.baud_rate, link_.zone_number);
+  const int old_baud = link_.line.baud_rate;
+  const int old_zone = link_.zone_number;
   link_.GetZone();
   if (family() != R520) link_.line.baud_rate = cparms.baud_index & (baud_count - 1);
   if (!tx_and_follow(link_.line, command, family())) {
-    std::tie(link_.line.baud_rate, link_.zone_number) = before_write;
+    link_.line.baud_rate = old_baud;
+    link_.zone_number = old_zone;
     return false;
   }
   change_PC_settings = false;

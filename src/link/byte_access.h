@@ -14,6 +14,9 @@ namespace confr350 {
 struct transfer_aborted {};
 struct transfer_failed {};
 
+// Stands in for going on after Retry, where the caller has asked for that.
+struct transfer_resumed {};
+
 // Shows the box for a transfer that has broken down; true for Retry.
 bool offer_retry();
 
@@ -30,14 +33,15 @@ class byte_access {
   // While the failure box stood, someone may have exchanged the instrument for another of its kind.
   bool was_interrupted() const { return interrupted_; }
 
-  // From now on a byte that would need the failure box fails the transfer instead.
-  void forbid_interruption() { may_interrupt_ = false; }
+  // From now on Retry does not repeat the byte, but throws `transfer_resumed`.
+  void report_resumptions() { reports_resumptions_ = true; }
 
   // Set while the block being written will move the instrument to the recipe's speed.
   bool change_PC_settings = false;
 
  private:
   void persist(progress_kind kind, const std::function<bool()>& attempt);
+  void restart_progress(progress_kind kind);
   bool succeeds_with_reconnects(const std::function<bool()>& attempt);
   bool reconnect();
   bool moves_instrument(int address) const;
@@ -47,7 +51,7 @@ class byte_access {
   int bytes_shown_ = 0;
   bool stranger_on_line_ = false;
   bool interrupted_ = false;
-  bool may_interrupt_ = true;
+  bool reports_resumptions_ = false;
 };
 
 }  // namespace confr350

@@ -41,6 +41,11 @@ bool connection::establish_comms(search_mode search) {
 
 void connection::exit_low_level() { leave_low_level(line, iv); }
 
+void connection::comms_x_init() {
+  serial_driver::open_port();
+  exit_low_level();
+}
+
 void connection::GetZone() { zone_number = (cparms.zone_address & 0xFF) + 1; }
 
 void connection::forget_variant() { z17 = cd_special = false; }
@@ -115,9 +120,9 @@ bool connection::unlock() {
       {R355, ini.unlock_r355}, {R520, ini.unlock_r520}, {R240, ini.unlock_z17}};
   const trace_file::secrecy secrecy(line.trace);
   for (const auto& [family, value] : access_values) {
-    iv = family;
     if (!value) continue;  // We never write a guess into a register.
 
+    iv = family;
     line.set_comms_modbus(parity_);
     line.transmit_data(modbus_unlock(zone_number, *value));
     line.set_comms_low_level(iv);
@@ -128,6 +133,7 @@ bool connection::unlock() {
       return true;
     }
   }
+  iv = R240;
   return false;
 }
 

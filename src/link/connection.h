@@ -17,6 +17,9 @@ class connection {
   bool establish_comms(search_mode search);
   void exit_low_level();
 
+  // For the end of the run: no instrument is to be left in low-level mode.
+  void comms_x_init();
+
   // Looks for the instrument at the recipe's zone from now on.
   void GetZone();
 

@@ -42,34 +42,28 @@ outcome upload(connection& link) {
   return result;
 }
 
-outcome download(connection& link) {
-  const outcome result = write_instrument_data(link);
-  if (result == outcome::done) {
-    confirm_box(completion_row, DLG_SEND_DONE, dialog_form::info);
-    link.GetZone();
-  }
-  link.exit_low_level();
-  return result;
-}
-
 // These two are false if the user gives up.
-bool connect_for_receive(connection& link, search_mode& search) {
+bool connect_for_receive(connection& link) {
   display_help(progress_kind::preparing_to_read);
-  while (!link.establish_comms(search)) {
+  for (search_mode search = search_mode::where_last_found; !link.establish_comms(search);) {
     if (!offer_search()) return false;
     search = search_mode::everywhere;
   }
   return true;
 }
 
-bool connect_for_send(connection& link, search_mode& search) {
+bool connect_for_send(connection& link) {
   display_help(progress_kind::preparing_to_write);
-  for (;;) {
+  for (search_mode search = search_mode::where_last_found;;) {
     const bool connected = link.establish_comms(search);
     if (connected && link.iv == cparms.product_code) return true;
     link.exit_low_level();
-    if (connected ? display_error_mesg(comms_err3, 2) != retry_button : !offer_search()) return false;
-    if (!connected) search = search_mode::everywhere;
+    if (connected) {
+      if (display_error_mesg(comms_err3, 2) != retry_button) return false;
+    } else {
+      if (!offer_search()) return false;
+      search = search_mode::everywhere;
+    }
   }
 }
 
@@ -92,7 +86,7 @@ void check_for_instrument_connected(connection& link) {
 
 void instrument_to_configurator(connection& link) {
   if (confirm_box(dialog_row, DLG_RECEIVE) != DLG_OK) return;
-  for (search_mode search = search_mode::where_last_found; connect_for_receive(link, search);) {
+  while (connect_for_receive(link)) {
     const outcome result = upload(link);
     if (result == outcome::done) confirm_box(completion_row, DLG_RECEIVE_DONE, dialog_form::info);
     if (result != outcome::failed || !offer_retry()) return;
@@ -101,8 +95,11 @@ void instrument_to_configurator(connection& link) {
 
 void write_recipe(connection& link) {
   if (confirm_box(dialog_row, DLG_SEND) != DLG_OK) return;
-  for (search_mode search = search_mode::where_last_found; connect_for_send(link, search);) {
-    if (download(link) != outcome::failed || !offer_retry()) return;
+  while (connect_for_send(link)) {
+    const outcome result = write_instrument_data(link);
+    if (result == outcome::done) confirm_box(completion_row, DLG_SEND_DONE, dialog_form::info);
+    link.exit_low_level();
+    if (result != outcome::failed || !offer_retry()) return;
   }
 }
 

@@ -7,6 +7,10 @@ constexpr int most_sends = 5;
 constexpr int most_probes = 3;
 constexpr int most_leave_rounds = 3;
 
+// After the leave command the line listens in one of the two low-level formats, each named by a family that uses it.
+constexpr product_family eight_bit_family = R240;
+constexpr product_family seven_bit_family = R380;
+
 bool answers_probe(serial_driver& line) {
   for (int probe = 0; probe < most_probes; ++probe) {
     line.exchange("\r");
@@ -24,7 +28,7 @@ bool leave_at_this_speed(serial_driver& line, product_family family) {
     if (!answered_low_level(line)) return round > 0;
 
     line.transmit_data("W1B,80\r");
-    line.set_comms_low_level(family == R380 ? R240 : R380);
+    line.set_comms_low_level(family == R380 ? eight_bit_family : seven_bit_family);
     line.delay();
     if (!answered_low_level(line)) break;
   }

@@ -38,14 +38,35 @@ void run_r355_sequence(byte_access& memory) {
   if (!finished) throw transfer_failed{};
 }
 
-void guard_calibration(byte_access& memory, block_range calib, std::uint8_t calib_checksum) {
+struct checksums {
+  std::uint8_t setup;
+  std::uint8_t config;
+  std::uint8_t calib;
+};
+
+// After a failure box it goes on only with a unit that holds what we have just written.
+void restore_calibration(byte_access& memory, const family_blocks& blocks, checksums ours) {
+  memory.report_resumptions();
+  for (;;) {
+    try {
+      if (memory.was_interrupted() &&
+          (memory.get_byte(blocks.setup.end) != ours.setup || memory.get_byte(blocks.config.end) != ours.config)) {
+        throw transfer_failed{};
+      }
+      write_data(memory, blocks.calib);
+      return;
+    } catch (const transfer_resumed&) {  // From the start, then.
+    }
+  }
+}
+
+void guard_calibration(byte_access& memory, const family_blocks& blocks, checksums ours) {
   for (int read = 0; read < most_calibration_reads; ++read) {
-    if (memory.get_byte(calib.end) == calib_checksum) return;
+    if (memory.get_byte(blocks.calib.end) == ours.calib) return;
   }
   // One unit's calibration must never be written into another.
   if (memory.was_interrupted()) throw transfer_failed{};
-  memory.forbid_interruption();
-  write_data(memory, calib);
+  restore_calibration(memory, blocks, ours);
 }
 
 outcome run_transfer(connection& link, progress_kind kind,
@@ -76,10 +97,11 @@ outcome write_instrument_data(connection& link) {
     const std::uint8_t calib_checksum = read_data(memory, blocks.calib);
     if (link.cd_special) cparms.manual_power = 0;
     configurator_to_instrument();
-    write_data(memory, blocks.setup);
-    write_data(memory, blocks.config);
+    const std::uint8_t setup_checksum = write_data(memory, blocks.setup);
+    const std::uint8_t config_checksum = write_data(memory, blocks.config);
+    link.GetZone();
     if (link.iv == R355) run_r355_sequence(memory);
-    guard_calibration(memory, blocks.calib, calib_checksum);
+    guard_calibration(memory, blocks, {setup_checksum, config_checksum, calib_checksum});
   });
 }
 

@@ -59,7 +59,7 @@ void run_configurator() {
 
   hide_mouse();
   screen = {};
-  link.exit_low_level();
+  link.comms_x_init();
 }
 
 }  // namespace confr350

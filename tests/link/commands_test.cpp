@@ -208,6 +208,7 @@ TEST_F(sending, runs_the_r355s_handshake_and_takes_no_garbled_byte_for_a_value) 
 
 TEST_F(sending, fails_aloud_when_the_r355_stays_busy_for_five_seconds) {
   start_with(model::r355);
+  set(zone_address_scrinfo, "7");
   instrument().stays_busy = true;
   instant busy_from;
   before_frame("W24,11", [&] { busy_from = clock.time; });
@@ -215,6 +216,9 @@ TEST_F(sending, fails_aloud_when_the_r355_stays_busy_for_five_seconds) {
   EXPECT_TRUE(shows(failure_box));
   EXPECT_EQ((clock.time - busy_from) / 1s, 5);
   EXPECT_EQ(instrument().memory[0x24], 2);
+  instrument().stays_busy = false;
+  press(enter);  // Retry finds it at its new zone.
+  EXPECT_TRUE(shows(sent));
 }
 
 TEST_F(sending, puts_a_disturbed_calibration_back) {
@@ -256,6 +260,7 @@ TEST_F(sending, never_goes_on_into_an_instrument_of_another_kind) {
 TEST_F(sending, never_writes_one_units_calibration_into_another) {
   for (const char* pulled_at : {"WB0", "WD7"}) {  // In the setup block, and while the calibration is being put back.
     start_with(model::r240);
+    set(sp_scrinfo, "1");
     instrument().inject(fault::disturb_calibration, 25);
     inject_at(pulled_at, fault::fall_silent);
     press(f5, enter);
@@ -263,8 +268,20 @@ TEST_F(sending, never_writes_one_units_calibration_into_another) {
     line->instrument.emplace(model::r240).memory[0xDA] = 0;
     press(enter);
     EXPECT_EQ(instrument().memory[0xDA], 0);
-    EXPECT_TRUE(shows(pulled_at == std::string("WB0") ? failure_box : sent));
+    EXPECT_TRUE(shows(failure_box));
   }
+}
+
+TEST_F(sending, finishes_putting_the_calibration_back_when_the_same_unit_answers_again) {
+  start_with(model::r240);
+  const auto calibration = instrument().calibration();
+  instrument().inject(fault::disturb_calibration, 25);
+  inject_at("WD5", fault::fall_silent);
+  press(f5, enter);
+  instrument().silent = false;
+  press(enter);
+  EXPECT_TRUE(shows(sent));
+  EXPECT_EQ(instrument().calibration(), calibration);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "support/instrument_on_pty.h"
@@ -22,12 +23,14 @@ int run_against(model kind) {
   const scratch_directory directory;
   const instrument_on_pty instrument{simulated_instrument(kind)};
   put_file("confR350.ini", instrument.ini_file());
+  put_settings_file();
 
   char binary[] = CONFR350_BINARY;
   char* const arguments[] = {binary, nullptr};
   pid_t child = 0;
   int status = 0;
   if (posix_spawn(&child, binary, nullptr, nullptr, arguments, environ) != 0) return 1;
+  std::signal(SIGHUP, SIG_IGN);  // The program ends with its terminal, and we clear up after it.
   return waitpid(child, &status, 0) == child && status == 0 ? 0 : 1;
 }
 
