@@ -14,8 +14,7 @@ constexpr int most_passes = 11;
 
 // The R520 has its board elsewhere, and is followed by a rule of its own.
 bool recipe_sets_rs485_flag() {
-  return !family_is(R520) &&
-         is_any_of(cparms.hw_option, board::rs485, board::r380_rs485_remote_sp, board::r380_rs485_dual_sp);
+  return !family_is(R520) && (cparms.hw_option == board::rs485 || is_combined_rs485_board(cparms.hw_option));
 }
 
 int address_of(parameter stored) { return entry_of(stored, instr_data.family).address; }

@@ -93,10 +93,10 @@ rsp_class class_of_input(int input) {
 }
 
 void write_second_input(instrument_image& image, const config_record& record) {
-  if (is_any_of(record.hw_option, board::r380_dual_sp, board::r380_rs485_dual_sp)) {
+  if (is_second_dual_sp_board(record.hw_option)) {
     return image.write_value(parameter::rsp_class, setpoint_switch);
   }
-  const bool remote = is_any_of(record.hw_option, board::r380_remote_sp, board::r380_rs485_remote_sp);
+  const bool remote = is_remote_sp_board(record.hw_option);
   const bool potentiometer = record.rsp_range == rsp_input::potentiometer;
   image.write_value(parameter::rsp_class, remote ? class_of_input(record.rsp_range) : no_second_input);
   image.write_value(parameter::rsp_range, potentiometer ? r380_potentiometer_range : first_dc_range + record.rsp_range);
@@ -203,8 +203,7 @@ void write_option_board(instrument_image& image, const config_record& record) {
     image.write_value(parameter::protocol, comms_always_set | (record.protocol & 3));
     return;
   }
-  const bool rs485_with_second_input =
-      image.family == R380 && is_any_of(record.hw_option, board::r380_rs485_remote_sp, board::r380_rs485_dual_sp);
+  const bool rs485_with_second_input = image.family == R380 && is_combined_rs485_board(record.hw_option);
   const int first_board = rs485_with_second_input ? board::rs485 : record.hw_option;
   write_first_board(image, first_board);
   if (first_board == board::rs485) write_speed_and_zone(image, record);

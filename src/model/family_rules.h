@@ -22,19 +22,29 @@ inline bool has_option_board() { return !family_is(R350); }
 // The flag tells of an instrument, and may outlive the recipe's being of its family.
 inline bool is_z17_recipe() { return z17 && family_is(R240); }
 
-inline bool dual_setpoint() {
-  if (family_is(R520)) return cparms.hw_option == board::r520_dual_setpoint;
-  return is_any_of(cparms.hw_option, board::dual_setpoint, board::r380_dual_sp, board::r380_rs485_dual_sp);
+// The R380's boards, each of which comes with or without RS485.
+constexpr bool is_remote_sp_board(int fitted) {
+  return is_any_of(fitted, board::r380_remote_sp, board::r380_rs485_remote_sp);
 }
 
-inline bool displaying_rsp() {
-  return family_is(R380) && is_any_of(cparms.hw_option, board::r380_remote_sp, board::r380_rs485_remote_sp);
+constexpr bool is_second_dual_sp_board(int fitted) {
+  return is_any_of(fitted, board::r380_dual_sp, board::r380_rs485_dual_sp);
 }
+
+constexpr bool is_combined_rs485_board(int fitted) {
+  return is_any_of(fitted, board::r380_rs485_remote_sp, board::r380_rs485_dual_sp);
+}
+
+inline bool dual_setpoint() {
+  if (family_is(R520)) return cparms.hw_option == board::r520_dual_setpoint;
+  return cparms.hw_option == board::dual_setpoint || is_second_dual_sp_board(cparms.hw_option);
+}
+
+inline bool displaying_rsp() { return family_is(R380) && is_remote_sp_board(cparms.hw_option); }
 
 inline bool has_rs485_board() {
   if (family_is(R520)) return is_any_of(cparms.hw_option, board::r520_rs485, board::r520_ext485);
-  return cparms.hw_option == board::rs485 ||
-         (family_is(R380) && is_any_of(cparms.hw_option, board::r380_rs485_remote_sp, board::r380_rs485_dual_sp));
+  return cparms.hw_option == board::rs485 || (family_is(R380) && is_combined_rs485_board(cparms.hw_option));
 }
 
 // The first output type that is not a switching one.

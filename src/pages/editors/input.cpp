@@ -10,12 +10,7 @@ namespace confr350 {
 namespace {
 
 field_result edit_range_end(const field_request& request, word& end, int other_end) {
-  if (!is_dc_range()) return FIELD_ABSENT;
-  return edit_display_units(
-      request, display_units_text(end), end, [&](int value) { return value != other_end; },
-      [&](word value) {
-        if (std::exchange(end, value) != value) default_scale_block();
-      });
+  return is_dc_range() ? edit_scale_end(request, end, other_end, default_scale_block) : FIELD_ABSENT;
 }
 
 field_result do_ftc(const field_request& request) {

@@ -33,8 +33,11 @@ int highest_zone() {
 
 void fit_board(word fitted) {
   if (std::exchange(cparms.hw_option, fitted) != fitted) default_comms();
-  if (fitted < board::r380_dual_sp) {
-    cparms.rsp_range = fitted < board::r380_remote_sp ? rsp_input::mv_0_50 : rsp_input::mv_10_50;
+  // Every family does this, by the R380's numbers, although only the R380 uses the input.
+  if (is_remote_sp_board(fitted)) {
+    cparms.rsp_range = rsp_input::mv_10_50;
+  } else if (!is_second_dual_sp_board(fitted)) {
+    cparms.rsp_range = rsp_input::mv_0_50;
   }
   if (family_is(R520) && dual_setpoint()) cparms.sp = cparms.sp2 = cparms.spmin;
 }
@@ -80,7 +83,7 @@ field_result do_rsp_min(const field_request& request) {
 }
 
 field_result do_rsp_offset(const field_request& request) {
-  return displaying_rsp() ? edit_display_units(request, cparms.rsp_offset, display_limits) : FIELD_ABSENT;
+  return displaying_rsp() ? edit_display_units(request, cparms.rsp_offset, no_limits) : FIELD_ABSENT;
 }
 
 }  // namespace confr350

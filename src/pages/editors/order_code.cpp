@@ -51,7 +51,7 @@ char get_input_code() { return static_cast<char>('1' + static_cast<int>(input_cl
 
 std::string option_characters() {
   if (family_is(R520)) return {character_for(cparms.hw_option, " 3311")};
-  const bool remote_sp = is_any_of(cparms.hw_option, board::r380_remote_sp, board::r380_rs485_remote_sp);
+  const bool remote_sp = is_remote_sp_board(cparms.hw_option);
   return {character_for(cparms.hw_option, "0130101"),
           remote_sp ? character_for(cparms.rsp_range, rsp_classes) : character_for(cparms.hw_option, "     88")};
 }

@@ -65,7 +65,8 @@ field_result do_op3_use(const field_request& request) {
 
 field_result do_op4_use(const field_request& request) {
   if (!family_is(R520) || cparms.op2_type != output::r520_dual_relay) return FIELD_ABSENT;
-  const std::size_t offered = op4_extended ? std::size(output4_uses) : output_use::r520_op4_alarm_1;
+  constexpr std::size_t heater_break_rows = 2;
+  const std::size_t offered = op4_extended ? std::size(output4_uses) : heater_break_rows;
   return edit_list(request, cparms.op4_use, {.rows = output4_uses, .offered = offered});
 }
 

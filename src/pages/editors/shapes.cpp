@@ -23,6 +23,7 @@ word code_of(const option_list& list, int row) {
 
 // The typed number in display units; nothing, and the bell, if the instrument could not show it.
 std::optional<word> adjust_value(const field_request& request) {
+  constexpr limits display_limits{-1999, 9999};
   int value = request.value;
   for (int decimals = request.typed_decimals; decimals < cparms.point_position; ++decimals) value *= 10;
   if (display_limits.contains(value)) return static_cast<word>(value);
@@ -95,14 +96,12 @@ field_result edit_display_units(const field_request& request, word& field, limit
       [&](word value) { store_parameter(field, value); });
 }
 
-field_result edit_scale_end(const field_request& request, word& end, int other_end) {
+field_result edit_scale_end(const field_request& request, word& end, int other_end, void (*on_change)()) {
   return edit_display_units(
       request, display_units_text(end), end, [&](int value) { return value != other_end; },
-      [&](word value) { store_parameter(end, value); });
-}
-
-field_result edit_time(const field_request& request, word& field, limits allowed) {
-  return edit(request, time_text(field), [&] { return store_within(allowed, field, request.value); });
+      [&](word value) {
+        if (std::exchange(end, value) != value) on_change();
+      });
 }
 
 int typed_tenths(const field_request& request) {

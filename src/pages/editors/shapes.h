@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -20,8 +21,7 @@ struct limits {
   bool contains(int value) const { return value >= low && value <= high; }
 };
 
-// All that the instrument's display can show.
-inline constexpr limits display_limits{-1999, 9999};
+inline constexpr limits no_limits{std::numeric_limits<word>::min(), std::numeric_limits<word>::max()};
 
 // Notes that the parameter part no longer holds the defaults.
 void mark_edited();
@@ -71,13 +71,11 @@ field_result edit_display_units(const field_request& request, std::string_view s
 field_result edit_display_units(const field_request& request, word& field, limits allowed);
 
 // The ends of a scale must differ, but either may be the higher.
-field_result edit_scale_end(const field_request& request, word& end, int other_end);
+field_result edit_scale_end(const field_request& request, word& end, int other_end, void (*on_change)() = mark_edited);
 
 field_result edit_percent(const field_request& request, auto& field, limits allowed) {
   return edit(request, formatted("%d%%", field), [&] { return store_within(allowed, field, request.value); });
 }
-
-field_result edit_time(const field_request& request, word& field, limits allowed);
 
 // The number of an entry that takes one decimal at most.
 int typed_tenths(const field_request& request);

@@ -89,7 +89,10 @@ field_result do_reset(const field_request& request) {
 }
 
 field_result do_loop_alarm_time(const field_request& request) {
-  return has_loop_alarm() && !pid_mode() ? edit_time(request, cparms.reset, {1, longest_time}) : FIELD_ABSENT;
+  if (!has_loop_alarm() || pid_mode()) return FIELD_ABSENT;
+  return edit(request, time_text(cparms.reset), [&] {
+    return store_within({1, longest_time}, cparms.reset, request.value);
+  });
 }
 
 field_result do_rate(const field_request& request) {
@@ -125,10 +128,12 @@ field_result do_hysteresisT460(const field_request& request) {
 // compared as they stand.
 field_result do_mttime(const field_request& request) {
   if (!drives_valve()) return FIELD_ABSENT;
-  const word old_time = cparms.mt_time;
-  const field_result result = edit_time(request, cparms.mt_time, {5, 300});
-  if (cparms.mt_time != old_time) cparms.min_on_time = std::min(cparms.min_on_time, cparms.mt_time);
-  return result;
+  return edit(request, time_text(cparms.mt_time), [&] {
+    const bool changes = request.value != cparms.mt_time;
+    if (!store_within({5, 300}, cparms.mt_time, request.value)) return false;
+    if (changes) cparms.min_on_time = std::min(cparms.min_on_time, cparms.mt_time);
+    return true;
+  });
 }
 
 field_result do_minontime(const field_request& request) {
