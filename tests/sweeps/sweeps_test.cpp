@@ -71,6 +71,13 @@ class any_user : public sweep {
     send(console_request::user_break);
   }
 
+  void come_back_after_an_exit() {
+    if (!finished()) return;
+    const config_record reached = cparms;
+    start_offline(family(), cs.language);
+    cparms = reached;
+  }
+
   // All that the family's pages show of the instrument's configuration.
   static std::string pages_of_the_recipe() {
     std::string shown;
@@ -118,23 +125,23 @@ class any_user : public sweep {
 };
 
 TEST_P(any_user, reaches_only_recipes_that_survive_the_disk_and_the_wire) {
-  for (int run = 0; run < 6; ++run) {
+  for (int run = 0; run < 18; ++run) {
     start_offline(family(), language_id{run % language_count});
-    if (run >= language_count) line->instrument.emplace(model_of(family()));
-    config_record reached = cparms;
-    for (int step = 0; step < 1200; ++step) {
+    cparms.rsp_range = static_cast<word>(below(10));  // As an earlier recipe may have left it.
+    if (below(2) == 0) line->instrument.emplace(model_of(family()));
+    z17 = run % 2 != 0;
+    for (int step = 0; step < 20 + 6 * run * run; ++step) {
       act();
-      if (finished()) {
-        start_offline(family(), cs.language);
-        cparms = reached;
-      }
-      if (cparms.product_code != family() && below(20) == 0) cparms = reached;
-      if (cparms.product_code == family()) reached = cparms;
+      come_back_after_an_exit();
+      // A visit to another family ends, and leaves behind whatever the defaults do not cover.
+      if (cparms.product_code != family() && below(100) == 0) load_family_defaults(family());
       current_directory = directory.path();  // Whatever was typed there, nothing is saved elsewhere.
       ASSERT_EQ(pointer.hidden, 0);
     }
-    mouse(0, 0, 0);
+    mouse(0, 0, 0);  // Keys that waited behind a held button act now.
+    come_back_after_an_exit();
     press(escape, escape, escape, escape);
+    current_directory = directory.path();
     check_save_and_load();
     cs.language = language_id::english;
     check_send_and_receive();
