@@ -14,7 +14,7 @@ inline constexpr int longest_recipe_name = decltype(cparms.recipe_name)::capacit
 // Whether a name, without its extension, fits the record and can be neither a path nor a pattern.
 inline bool is_safe_recipe_name(std::string_view name) {
   const auto forbidden = [](char character) {
-    return static_cast<unsigned char>(character) <= ' ' || is_one_of(character, "./\\:*?\x7F");
+    return static_cast<unsigned char>(character) <= ' ' || is_one_of(character, "./*?\x7F");
   };
   return length_of(name) <= longest_recipe_name && std::ranges::none_of(name, forbidden);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -85,12 +86,15 @@ std::size_t character_length(std::string_view bytes) {
   return rest.empty() && bytes.size() < utf8_length(bytes.front()) ? unfinished : bytes.size() - rest.size();
 }
 
-// A terminal's answer in words, which runs up to a bell or to the Esc of its terminator.
+// A terminal's answer in words. It runs up to a bell, or to the next control code, which is decoded by itself.
 std::size_t control_string_length(std::string_view bytes) {
-  const std::size_t end = bytes.find_first_of("\a\033", 2);
-  if (end == std::string_view::npos) return unfinished;
-  return bytes[end] == escape ? end : end + 1;
+  const auto* end = std::find_if(bytes.begin() + 2, bytes.end(), is_control);
+  if (end == bytes.end()) return unfinished;
+  return end - bytes.begin() + (*end == '\a' ? 1 : 0);
 }
+
+// rxvt ends some of its keys with '$'.
+bool is_parameter(char byte) { return byte >= ' ' && byte < '@' && byte != '$'; }
 
 }  // namespace
 
@@ -113,6 +117,10 @@ std::optional<std::chrono::milliseconds> input_decoder::patience() const {
 void input_decoder::give_up_waiting() {
   if (pending_ == "\033") events_.emplace_back(key::escape);
   pending_.clear();
+}
+
+void input_decoder::release_buttons() {
+  if (std::exchange(buttons_, 0) != 0) events_.emplace_back(mouse_state{});
 }
 
 std::optional<input_event> input_decoder::next_event() {
@@ -153,7 +161,7 @@ std::size_t input_decoder::decode_control_sequence(std::string_view bytes) {
     return 6;
   }
   std::size_t last = bytes.starts_with("\033[[") ? 3 : 2;
-  while (last < bytes.size() && bytes[last] >= ' ' && bytes[last] < '@') ++last;
+  while (last < bytes.size() && is_parameter(bytes[last])) ++last;
   if (last >= bytes.size()) return unfinished;
   if (is_control(bytes[last])) return last;  // Broken off; what broke it is a key of its own.
 

@@ -21,6 +21,9 @@ class input_decoder {
   // That time has passed: a lone Esc was the key, and any other fragment is dropped.
   void give_up_waiting();
 
+  // For when the terminal has not been reporting, and a release may have been missed.
+  void release_buttons();
+
   // The places of mouse reports are the terminal's own cells.
   std::optional<input_event> next_event();
 

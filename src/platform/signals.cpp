@@ -69,10 +69,11 @@ void remember_terminal_modes() {
   struct sigaction action {};
   action.sa_handler = restore_and_die;
   action.sa_flags = static_cast<int>(SA_ONSTACK | SA_RESETHAND);
-  for (const int fatal :
-       {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGQUIT, SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2}) {
+  for (const int fatal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGQUIT, SIGXCPU, SIGALRM,
+                          SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGUSR1, SIGUSR2}) {
     sigaction(fatal, &action, nullptr);
   }
+  for (int real_time = SIGRTMIN; real_time <= SIGRTMAX; ++real_time) sigaction(real_time, &action, nullptr);
 }
 
 void set_crash_farewell(std::string_view farewell) {

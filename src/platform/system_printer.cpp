@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "platform/descriptor.h"
 #include "platform/text.h"
@@ -54,6 +55,17 @@ std::optional<pid_t> start_lp(int input) {
   return error == 0 ? std::optional(child) : std::nullopt;
 }
 
+// Kills one that takes too long.
+bool ends_well(pid_t child) {
+  const instant deadline = std::chrono::steady_clock::now() + printer_patience;
+  int status = -1;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) kill(-child, SIGKILL);
+    std::this_thread::sleep_for(5ms);
+  }
+  return status == 0;
+}
+
 bool spool(std::string_view document) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return false;
@@ -63,8 +75,7 @@ bool spool(std::string_view document) {
 
   const bool delivered = write_all(to_lp.get(), document) == document.size();
   to_lp = {};
-  int status = 0;
-  return waitpid(*child, &status, 0) == *child && status == 0 && delivered;
+  return ends_well(*child) && delivered;
 }
 
 }  // namespace

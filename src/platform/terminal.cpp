@@ -87,6 +87,7 @@ void terminal::answer_signals() {
 
 void terminal::suspend() {
   output_.give_back();
+  decoder_.release_buttons();
   stop_until_continued();
   answer_signals();
 }

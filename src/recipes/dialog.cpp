@@ -88,6 +88,7 @@ class dialog {
 
   void choose_from_list() {
     draw_items();
+    wait_for_button_release();
     const std::optional<std::string> name = display_filelist(get_filelist());
     if (name) user_text = *name;
     focus_on(name ? FOCUS_OK : FOCUS_NAME);
@@ -131,21 +132,17 @@ class dialog {
   std::optional<dialog_result> result_;
 };
 
-// What OK leads to in every dialog that has the recipe's name in `user_text`.
-dialog_result take_name(dialog_type type, dialog_form form) {
-  const std::string_view name = before(' ', user_text);
-  const bool names_a_file = form == dialog_form::normal && (type == DLG_LOAD || type == DLG_SAVE);
-  if (!is_safe_recipe_name(name)) {
-    if (names_a_file) ring_bell();
-    return names_a_file ? DLG_CANCEL : DLG_OK;
-  }
-  const std::string file_name = std::string(name).append(recipe_extension);
-  if (names_a_file && type == DLG_SAVE && file_exists(recipe_path(file_name)) &&
-      dialog(dialog_row, DLG_OVERWRITE, dialog_form::normal).run() == DLG_CANCEL) {
+std::string_view confirmed_name() { return before(' ', user_text); }
+std::string confirmed_file_name() { return std::string(confirmed_name()).append(recipe_extension); }
+
+// What stands between OK and the file, in a load and in a save.
+dialog_result check_file_name(dialog_type type) {
+  if (!is_safe_recipe_name(confirmed_name())) {
+    ring_bell();
     return DLG_CANCEL;
   }
-  cparms.recipe_name.assign(file_name);
-  return DLG_OK;
+  if (type != DLG_SAVE || !file_exists(recipe_path(confirmed_file_name()))) return DLG_OK;
+  return dialog(dialog_row, DLG_OVERWRITE, dialog_form::normal).run();
 }
 
 }  // namespace
@@ -153,7 +150,11 @@ dialog_result take_name(dialog_type type, dialog_form form) {
 dialog_result confirm_box(int box_row, dialog_type type, dialog_form form) {
   user_text = type == DLG_PRINT ? "" : recipe_name_without_extension();
   dialog_result result = dialog(box_row, type, form).run();
-  if (result == DLG_OK && type != DLG_PRINT) result = take_name(type, form);
+  const bool names_a_file = form == dialog_form::normal && (type == DLG_LOAD || type == DLG_SAVE);
+  if (result == DLG_OK && names_a_file) result = check_file_name(type);
+  if (result == DLG_OK && type != DLG_PRINT && is_safe_recipe_name(confirmed_name())) {
+    cparms.recipe_name.assign(confirmed_file_name());
+  }
   repaint_page();
   return result;
 }

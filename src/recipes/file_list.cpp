@@ -7,7 +7,6 @@
 #include "recipes/recipe_file.h"
 #include "settings/settings_record.h"
 #include "ui/list_box.h"
-#include "ui/mouse.h"
 #include "ui/primitives.h"
 
 namespace confr350 {
@@ -20,7 +19,7 @@ std::optional<std::string> compile_list(const std::string& found) {
   const std::string_view extension = std::string_view(file_name).substr(name.size());
   if (!equal_ignoring_case(extension, recipe_extension) || !is_safe_recipe_name(name)) return std::nullopt;
 
-  const auto file = read_file(in_recipe_directory(found), recipe_header.size() + RECORD_SIZE);
+  const auto file = read_file(in_recipe_directory(found), recipe_file_size);
   if (!file || !file->starts_with(recipe_header)) return std::nullopt;
   const config_record record = record_from_bytes(std::string_view(*file).substr(recipe_header.size()));
   return padded(name, longest_recipe_name).append(record.comments.view());
@@ -35,7 +34,6 @@ bool comp_strings(const std::string& first, const std::string& second) {
 }  // namespace
 
 std::vector<std::string> get_filelist() {
-  wait_for_button_release();
   std::vector<std::string> entries;
   for (const std::string& found : list_directory(in_recipe_directory(""))) {
     if (auto entry = compile_list(found)) entries.push_back(std::move(*entry));

@@ -4,7 +4,7 @@
 
 #include "pages/navigation.h"
 #include "pages/page_display.h"
-#include "platform/devices.h"
+#include "platform/input.h"
 #include "recipes/dialog.h"
 #include "ui/primitives.h"
 
@@ -60,6 +60,7 @@ void print_recipe() {
   std::string job = compose_printout(user_text);
   repaint_page();
   do {
+    input.keep_up();
     job.erase(0, host.printer->print(job));
   } while (!job.empty() && host.retry_after_error(failed_device::printer));
 }

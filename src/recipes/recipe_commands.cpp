@@ -10,7 +10,7 @@ namespace confr350 {
 
 void restore_recipe() {
   if (confirm_box(dialog_row, DLG_LOAD) != DLG_OK) return;
-  const auto file = read_file(recipe_path(cparms.recipe_name.view()), recipe_header.size() + RECORD_SIZE);
+  const auto file = read_file(recipe_path(cparms.recipe_name.view()), recipe_file_size);
   if (!file) return ring_bell();
 
   if (const std::optional<config_record> record = recipe_from_bytes(*file, cparms)) {

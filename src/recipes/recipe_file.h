@@ -11,6 +11,7 @@ namespace confr350 {
 
 // The record follows it, as it is stored.
 inline constexpr std::string_view recipe_header = "\x02R350\n";
+inline constexpr std::size_t recipe_file_size = recipe_header.size() + RECORD_SIZE;
 
 // The recipe directory, spelt as the file system spells it. The dialogs edit it.
 inline std::string current_directory;

@@ -40,7 +40,7 @@ class settings_panel {
  public:
   settings_record edited = cs;
 
-  rectangle area() const { return {margin() - 2, 9, screen_columns + 1 - margin(), 19}; }
+  bool covers(position place) const { return area().contains(place) || hint_strip().contains(place); }
 
   void draw() const {
     draw_box(area());
@@ -73,14 +73,17 @@ class settings_panel {
 
  private:
   int margin() const { return centred_column(header_width.in(edited.language)); }
+  rectangle area() const { return {margin() - 2, 9, screen_columns + 1 - margin(), 19}; }
+
+  // The panel has no room for the hints, so they stand below it.
+  rectangle hint_strip() const { return {area().left, area().bottom + 2, area().right, area().bottom + 3}; }
 
   void write(position place, const phrase& line) const {
     display_text(place, cs.menu_bg, colours::white, line.in(edited.language));
   }
 
-  // The panel has no room for them, so they stand on a strip below it.
   void draw_hints() const {
-    const rectangle strip{area().left, area().bottom + 2, area().right, area().bottom + 3};
+    const rectangle strip = hint_strip();
     screen.clear(strip, cs.menu_bg);
     draw_shadow(strip);
     int row = strip.top;
@@ -106,7 +109,7 @@ void change_colors() {
     repaint_page();
     panel.draw();
     const action_code action = wait_for_user_action();
-    const bool pressed_outside = action == ACTION_MOUSE && !panel.area().contains(mouse_press.place);
+    const bool pressed_outside = action == ACTION_MOUSE && !panel.covers(mouse_press.place);
     if (action == key::enter || action == key::escape || pressed_outside) {
       put_in_force(panel.edited);
       if (action == key::enter && !save_settings()) ring_bell();

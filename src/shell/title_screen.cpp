@@ -18,6 +18,7 @@ constexpr auto flight_frame = 40ms;
 constexpr int fade_steps_per_frame = 7;
 constexpr auto fade_frame = 50ms;
 
+// Leaves only the hint.
 void clrscr(graphics_screen& graphics) {
   constexpr std::string_view hint = "Press any key to abort title page.";
   std::ranges::fill(graphics.memory, 0);

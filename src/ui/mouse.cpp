@@ -28,6 +28,9 @@ void show_mouse() { --pointer.hidden; }
 void hide_mouse() { ++pointer.hidden; }
 
 mouse_poll poll_mouse() {
+  // After slow work the release may long have come, and only be waiting its turn.
+  if (mouse_held != 0 && host.clock->now() >= goal) input.keep_up();
+
   const mouse_state mouse = input.mouse();
   const int held_before = std::exchange(mouse_held, mouse.buttons);
   const instant now = host.clock->now();

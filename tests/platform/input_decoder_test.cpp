@@ -32,7 +32,7 @@ TEST(input_decoder, gives_the_same_events_however_the_bytes_are_split) {
       // What has no meaning here leaves no trace.
       {"€漢😀♪←\xC3z\xFF\xC0\xAF", {key_of('z')}},
       {"\033[1;5A\033[24~\033[?1;2c\033a\033éq\033]11;rgb:0\a\033P>|x\033\\\033[1;", {key_of('q')}},
-      {"\033[1\033[A", {up}},
+      {"\033[1\033[A\033[3$a\033P\r", {up, key_of('a'), enter}},
       // A tap, a drag with the right button, a move, the wheel, a broken report, and the old form of report.
       {"\033[<0;12;5M\033[<0;12;5m", {at(12, 5, 1), at(12, 5, 0)}},
       {"\033[<2;1;1M\033[<34;200;2Mk\033[<2;200;2m", {at(1, 1, 2), at(200, 2, 2), key_of('k'), at(200, 2, 0)}},

@@ -50,6 +50,20 @@ TEST_F(user_action, repeats_a_held_button_after_500_ms_and_then_every_50) {
   EXPECT_EQ(presses, (std::vector<long>{0, 500, 550, 600}));
 }
 
+TEST_F(user_action, does_not_repeat_a_click_whose_release_came_during_slow_work) {
+  int presses = 0;
+  start([&] {
+    for (; wait_for_user_action() == ACTION_MOUSE; ++presses) {
+      clock.time += 800ms;
+      console->interruptions = {mouse_state{{10, 5}, 0}};
+      if (presses > 0) return;
+    }
+  });
+  mouse(10, 5, left_button);
+  EXPECT_FALSE(finished());
+  reset();
+}
+
 TEST_F(user_action, is_an_exit_for_alt_x_f7_a_break_and_a_left_press_on_the_exit_legend) {
   std::string actions;
   exit_legend_column = [] { return 66; };

@@ -26,7 +26,8 @@ field_result do_recipe_type(const field_request& request) {
 field_result do_recipe_name(const field_request& request) {
   return edit(request, padded(recipe_name_without_extension(), 8), [&] {
     const std::string_view name = trimmed(request.line);
-    if (name.empty() || !is_safe_recipe_name(name)) return false;
+    const bool has_dos_path = name.find_first_of(":\\") != std::string_view::npos;
+    if (name.empty() || has_dos_path || !is_safe_recipe_name(name)) return false;
     cparms.recipe_name.assign(trimmed_left(request.line));
     return true;
   });
