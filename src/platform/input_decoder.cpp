@@ -88,7 +88,7 @@ std::size_t character_length(std::string_view bytes) {
 
 // A terminal's answer in words. It runs up to a bell, or to the next control code, which is decoded by itself.
 std::size_t control_string_length(std::string_view bytes) {
-  const auto* end = std::find_if(bytes.begin() + 2, bytes.end(), is_control);
+  const auto end = std::find_if(bytes.begin() + 2, bytes.end(), is_control);
   if (end == bytes.end()) return unfinished;
   return end - bytes.begin() + (*end == '\a' ? 1 : 0);
 }

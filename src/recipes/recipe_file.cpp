@@ -1,6 +1,7 @@
 #include "recipes/recipe_file.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "model/codes.h"

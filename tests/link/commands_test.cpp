@@ -4,9 +4,7 @@
 namespace confr350 {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 constexpr auto failure_box = "Instrument failing to respond.";
 constexpr auto search_note = "Retry will check ALL zones";
@@ -154,7 +152,7 @@ TEST_F(sending, moves_every_family_to_another_speed_and_zone_and_gets_the_same_r
     ASSERT_TRUE(shows(sent));
     press(enter);
     EXPECT_EQ(std::tuple(instrument().baud, instrument().zone, instrument().low_level), std::tuple(9600, 17, false));
-    EXPECT_THAT(line->frames, Not(Contains(testing::EndsWith("L01??*")).Times(testing::Gt(2))));  // No re-connect.
+    EXPECT_EQ(count_frames("L01??*") + count_frames("L17??*"), 2);  // The start and the send; no re-connect.
 
     press(f4, enter);
     ASSERT_TRUE(shows(received));

@@ -7,7 +7,6 @@ namespace confr350 {
 namespace {
 
 using frame_list = std::vector<std::string>;
-using testing::Contains;
 using testing::HasSubstr;
 
 class linking : public rig {
@@ -140,7 +139,7 @@ TEST_F(linking, a_scan_that_noise_spoilt_is_repeated_and_leaving_is_given_up_in_
   line->instrument.emplace(model::r350).inject(fault::garble_reply, 2);
   ASSERT_TRUE(connect());
   EXPECT_EQ(link.iv, R350);
-  EXPECT_THAT(take_frames(), Contains("4800 7E1 L01!#47315*").Times(2));
+  EXPECT_EQ(std::ranges::count(take_frames(), "4800 7E1 L01!#47315*"), 2);
 
   line->instrument.reset();
   line->on_send = [this](instant gone) { line->deliver("E\r", gone); };

@@ -78,6 +78,13 @@ class any_user : public sweep {
     cparms = reached;
   }
 
+  void close_every_box() {
+    mouse(0, 0, 0);  // Keys that waited behind a held button act now.
+    come_back_after_an_exit();
+    press(escape, escape, escape, escape);
+    current_directory = directory.path();
+  }
+
   // All that the family's pages show of the instrument's configuration.
   static std::string pages_of_the_recipe() {
     std::string shown;
@@ -134,14 +141,14 @@ TEST_P(any_user, reaches_only_recipes_that_survive_the_disk_and_the_wire) {
       act();
       come_back_after_an_exit();
       // A visit to another family ends, and leaves behind whatever the defaults do not cover.
-      if (cparms.product_code != family() && below(100) == 0) load_family_defaults(family());
+      if (cparms.product_code != family() && below(100) == 0) {
+        close_every_box();
+        load_family_defaults(family());
+      }
       current_directory = directory.path();  // Whatever was typed there, nothing is saved elsewhere.
       ASSERT_EQ(pointer.hidden, 0);
     }
-    mouse(0, 0, 0);  // Keys that waited behind a held button act now.
-    come_back_after_an_exit();
-    press(escape, escape, escape, escape);
-    current_directory = directory.path();
+    close_every_box();
     check_save_and_load();
     cs.language = language_id::english;
     check_send_and_receive();
