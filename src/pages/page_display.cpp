@@ -7,10 +7,8 @@
 namespace confr350 {
 namespace {
 
-// Fills the area with one character.
 void tile(rectangle area, colour background, colour foreground, char32_t character) {
-  const std::string line(area.width(), glyph(character));
-  for (int row = area.top; row <= area.bottom; ++row) display_text({area.left, row}, background, foreground, line);
+  screen.fill(area, {glyph(character), foreground, background});
 }
 
 void draw_border() {

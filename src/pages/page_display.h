@@ -9,7 +9,7 @@ namespace confr350 {
 // Draws the field's value, highlighted if it is the active one.
 field_result display_parameter(const scrinfo& field);
 
-// The whole screen. The terminal is sent only what changed, so there is no need ever to draw less.
+// The whole screen. The terminal is sent only what changed, so this never flickers.
 void display_page(page_id page);
 
 }  // namespace confr350

@@ -8,24 +8,24 @@
 
 namespace confr350 {
 
-inline constexpr std::u32string_view code_page =
-    U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
-    U" !\"#$%&'()*+,-./0123456789:;<=>?"
-    U"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
-    U"`abcdefghijklmnopqrstuvwxyz{|}~⌂"
-    U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
-    U"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
-    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-    U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+inline constexpr std::u16string_view code_page =
+    u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+    u" !\"#$%&'()*+,-./0123456789:;<=>?"
+    u"@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+    u"`abcdefghijklmnopqrstuvwxyz{|}~⌂"
+    u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    u"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    u"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    u"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(code_page.size() == 256);
 
 // Every byte has a glyph, so none is ever a control code.
-constexpr char32_t to_unicode(char byte) { return code_page[static_cast<unsigned char>(byte)]; }
+constexpr char16_t to_unicode(char byte) { return code_page[static_cast<unsigned char>(byte)]; }
 
 constexpr std::optional<char> from_unicode(char32_t character) {
   if (character >= U' ' && character <= U'~') return static_cast<char>(character);
-  const std::size_t byte = code_page.find(character);
-  if (byte == std::u32string_view::npos) return std::nullopt;
+  const std::size_t byte = code_page.find(static_cast<char16_t>(character));
+  if (byte == std::u16string_view::npos || character > 0xFFFF) return std::nullopt;
   return static_cast<char>(byte);
 }
 

@@ -10,11 +10,11 @@ namespace {
 const graphics_screen* graphics_on_show = nullptr;
 
 // A cell has 2x4 braille dots. A dot is raised when any of the pixels that it stands for is set.
-char32_t braille_at(const graphics_screen& graphics, position place) {
+char16_t braille_at(const graphics_screen& graphics, position place) {
   constexpr int pixel_rows = graphics_screen::height / screen_rows;
-  constexpr char32_t left_dots[] = {0x01, 0x02, 0x04, 0x40};
-  constexpr char32_t right_dots[] = {0x08, 0x10, 0x20, 0x80};
-  char32_t dots = 0;
+  constexpr char16_t left_dots[] = {0x01, 0x02, 0x04, 0x40};
+  constexpr char16_t right_dots[] = {0x08, 0x10, 0x20, 0x80};
+  char16_t dots = 0;
   for (int y = 0; y < pixel_rows; ++y) {
     const int pixel_row = (place.row - 1) * pixel_rows + y;
     const std::uint8_t pixels = graphics.memory[pixel_row * graphics_screen::bytes_per_row + place.column - 1];
@@ -22,7 +22,7 @@ char32_t braille_at(const graphics_screen& graphics, position place) {
     if (pixels & 0xF0) dots |= left_dots[dot_row];
     if (pixels & 0x0F) dots |= right_dots[dot_row];
   }
-  return dots == 0 ? U' ' : U'\u2800' + dots;
+  return dots == 0 ? u' ' : u'\u2800' | dots;
 }
 
 void add_graphics(picture& shown, const graphics_screen& graphics) {
@@ -30,7 +30,7 @@ void add_graphics(picture& shown, const graphics_screen& graphics) {
   for (int row = 1; row <= screen_rows; ++row) {
     for (int column = 1; column <= screen_columns; ++column) {
       picture_cell& target = shown.at({column, row});
-      if (target.character == U' ') target = {braille_at(graphics, {column, row}), colours::white, colours::black};
+      if (target.character == u' ') target = {braille_at(graphics, {column, row}), colours::white, colours::black};
     }
   }
 }

@@ -31,8 +31,9 @@ inline constexpr colour_palette pc_palette = {
     ega_colour(60), ega_colour(61), ega_colour(62), ega_colour(63),
 };
 
+// Four bytes without padding, so that whole rows can be compared at once.
 struct picture_cell {
-  char32_t character = U' ';
+  char16_t character = u' ';
   colour foreground = colours::light_grey;
   colour background = colours::black;
 

@@ -26,10 +26,10 @@ void text_screen::write(std::string_view line) {
   cursor_.column += static_cast<int>(line.size());
 }
 
-void text_screen::clear(rectangle area, colour background) {
-  const cell blank{.background = as_background(background)};
+void text_screen::fill(rectangle area, cell with) {
+  with = {with.character, as_foreground(with.foreground), as_background(with.background)};
   for (int row = area.top; row <= area.bottom; ++row) {
-    std::fill(cells_.begin() + index_of({area.left, row}), cells_.begin() + index_of({area.right, row}) + 1, blank);
+    std::fill(cells_.begin() + index_of({area.left, row}), cells_.begin() + index_of({area.right, row}) + 1, with);
   }
 }
 

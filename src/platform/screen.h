@@ -44,7 +44,7 @@ struct rectangle {
 
 inline constexpr rectangle whole_screen{1, 1, screen_columns, screen_rows};
 
-struct cell {
+struct alignas(4) cell {
   char character = ' ';
   colour foreground = colours::light_grey;
   colour background = colours::black;
@@ -59,7 +59,8 @@ class text_screen {
 
   // Writes at the cursor and advances it. What passes the last column is dropped.
   void write(std::string_view line);
-  void clear(rectangle area, colour background);
+  void fill(rectangle area, cell with);
+  void clear(rectangle area, colour background) { fill(area, {.background = background}); }
 
   const cell& at(position place) const { return cells_[index_of(place)]; }
   std::string row(int number) const;

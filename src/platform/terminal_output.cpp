@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/signals.h"
@@ -129,9 +130,14 @@ position terminal_output::margin() const {
   return {std::max(0, (columns_ - screen_columns) / 2), std::max(0, (rows_ - screen_rows) / 2)};
 }
 
-void terminal_output::paint(const picture& next, const picture* painted) const {
+void terminal_output::paint(const picture& next, const picture* painted) {
+  if (!painted) {
+    for (colour entry = 0; entry < inks_.size(); ++entry) inks_[entry] = terminal_colour(entry, next.palette, colours_);
+  }
   const rectangle visible{1, 1, std::min(columns_, screen_columns), std::min(rows_, screen_rows)};
   for (int row = 1; row <= visible.bottom; ++row) {
+    const std::size_t row_bytes = screen_columns * sizeof(picture_cell);
+    if (painted && std::memcmp(&painted->at({1, row}), &next.at({1, row}), row_bytes) == 0) continue;
     for (int column = 1; column <= visible.right; ++column) {
       if (!painted || painted->at({column, row}) != next.at({column, row})) paint_cell({column, row}, next);
     }
@@ -145,8 +151,8 @@ void terminal_output::paint(const picture& next, const picture* painted) const {
 
 void terminal_output::paint_cell(position place, const picture& next) const {
   const picture_cell& source = next.at(place);
-  const int foreground = terminal_colour(source.foreground, next.palette, colours_);
-  const int background = terminal_colour(source.background, next.palette, colours_);
+  const int foreground = inks_[source.foreground];
+  const int background = inks_[source.background];
   const bool bold = foreground >= colours_;
   const auto pair = static_cast<short>(alloc_pair(bold ? foreground - 8 : foreground, background));
 

@@ -34,7 +34,8 @@ class terminal_output {
   position to_screen(position on_terminal) const;
 
  private:
-  void paint(const picture& next, const picture* painted) const;
+  // `painted` is what the terminal already shows, in the same palette; without it everything is painted.
+  void paint(const picture& next, const picture* painted);
   void paint_cell(position place, const picture& next) const;
   position margin() const;
 
@@ -44,6 +45,7 @@ class terminal_output {
   int columns_ = 0;
   int rows_ = 0;
   int colours_ = 0;
+  std::array<int, 16> inks_{};  // The terminal's colour for each entry of the palette.
   bool taken_ = false;
 };
 

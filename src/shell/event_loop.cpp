@@ -3,6 +3,7 @@
 #include "link/instrument_commands.h"
 #include "pages/field_editing.h"
 #include "pages/navigation.h"
+#include "pages/page_display.h"
 #include "recipes/dialog.h"
 #include "recipes/printout.h"
 #include "recipes/recipe_commands.h"
@@ -21,10 +22,15 @@ constexpr std::pair<key, command> command_keys[] = {
     {key::page_up, command::page_up}, {key::page_down, command::page_down},
 };
 
-constexpr std::pair<key, direction> arrow_keys[] = {{key::up, direction::up},
-                                                    {key::down, direction::down},
-                                                    {key::left, direction::left},
-                                                    {key::right, direction::right}};
+std::optional<direction> direction_of(action_code action) {
+  switch (action) {
+    case key::up: return direction::up;
+    case key::down: return direction::down;
+    case key::left: return direction::left;
+    case key::right: return direction::right;
+    default: return std::nullopt;
+  }
+}
 
 void run(command chosen, connection& link) {
   switch (chosen) {
@@ -64,19 +70,29 @@ void answer(action_code action, connection& link) {
   for (const auto& [shortcut, chosen] : command_keys) {
     if (action == shortcut) run(chosen, link);
   }
-  for (const auto& [arrow, way] : arrow_keys) {
-    if (action == arrow) move_highlight(way);
-  }
+}
+
+// The commonest event draws only the two fields that it changes.
+void walk(direction way) {
+  const scrinfo& previous = *active_parameter;
+  move_highlight(way);
+  display_parameter(previous);
+  display_parameter(*active_parameter);
 }
 
 }  // namespace
 
 void run_event_loop(connection& link) {
+  repaint_page();
   for (;;) {
-    repaint_page();
     const action_code current_action = wait_for_user_action();
     if (current_action == ACTION_EXIT && confirm_exit() == DLG_OK) return;
-    answer(current_action, link);
+    if (const std::optional<direction> way = direction_of(current_action)) {
+      walk(*way);
+    } else {
+      answer(current_action, link);
+      repaint_page();
+    }
   }
 }
 

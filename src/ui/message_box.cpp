@@ -42,6 +42,13 @@ std::vector<placed_button> draw_message(std::span<const message_line> lines, int
   return buttons;
 }
 
+std::optional<int> button_at(position place, const std::vector<placed_button>& buttons) {
+  for (int i = 0; i < std::ssize(buttons); ++i) {
+    if (button_area(buttons[i].place, length_of(buttons[i].label)).contains(place)) return i;
+  }
+  return std::nullopt;
+}
+
 int choose_button(const std::vector<placed_button>& buttons) {
   const int last = static_cast<int>(buttons.size()) - 1;
   for (int selected = 0;;) {
@@ -52,10 +59,7 @@ int choose_button(const std::vector<placed_button>& buttons) {
     if (action == key::escape && last == 1) return last;
     if (action == key::tab || action == key::down) selected = selected == last ? 0 : selected + 1;
     if (action == key::shift_tab || action == key::up) selected = selected == 0 ? last : selected - 1;
-    if (action != ACTION_MOUSE) continue;
-    for (int i = 0; i <= last; ++i) {
-      if (button_area(buttons[i].place, length_of(buttons[i].label)).contains(mouse_press.place)) return i;
-    }
+    if (const auto pressed = button_at(mouse_press.place, buttons); pressed && action == ACTION_MOUSE) return *pressed;
   }
 }
 
