@@ -132,7 +132,8 @@ position terminal_output::margin() const {
 
 void terminal_output::paint(const picture& next, const picture* painted) {
   if (!painted) {
-    for (colour entry = 0; entry < inks_.size(); ++entry) inks_[entry] = terminal_colour(entry, next.palette, colours_);
+    for (colour entry = 0; entry <= colours::white; ++entry)
+      inks_[entry] = terminal_colour(entry, next.palette, colours_);
   }
   const rectangle visible{1, 1, std::min(columns_, screen_columns), std::min(rows_, screen_rows)};
   for (int row = 1; row <= visible.bottom; ++row) {
