@@ -65,6 +65,7 @@ std::optional<input_event> meaning_of(char32_t character) {
     case 0x1A: return console_request::suspend;
     case '\n': return key::enter;
     case 0x7F: return key::backspace;
+    case U'ø': return key::alt_x;  // As xterm sends it by default: x with its top bit set.
     default: break;
   }
   if (character < U' ') return key_of(static_cast<char>(character));

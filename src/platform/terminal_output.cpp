@@ -20,12 +20,21 @@
 namespace confr350 {
 namespace {
 
+// Presses, drags and moves, reported in decimal. A terminal takes the last of these that it knows.
+constexpr auto mouse_on = "\033[?1000h\033[?1002h\033[?1003h\033[?1006h";
+constexpr auto mouse_off = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
+
 std::string capability(const char* name) {
   const char* sequence = tigetstr(name);
   return sequence ? sequence : "";
 }
 
 void send(std::string_view sequence) { write_all(STDOUT_FILENO, sequence); }
+
+// While the mouse is reported, GNU screen holds an Esc back until the next key. Esc matters more.
+bool can_use_mouse() {
+  return !std::getenv("STY") || std::getenv("TMUX") || !std::string_view(termname()).starts_with("screen");
+}
 
 void start_curses() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) throw std::runtime_error("needs a terminal to run in");
@@ -55,13 +64,6 @@ void start_curses() {
 terminal_output::terminal_output() {
   start_curses();
   colours_ = COLORS;
-  // Presses, drags and moves, reported in decimal. A terminal takes the last of these that it knows.
-  modes_on_ = "\033[?1000h\033[?1002h\033[?1003h\033[?1006h";
-  modes_off_ = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
-  if (std::getenv("XTERM_VERSION")) {  // Unless told otherwise, xterm itself sends Alt-X as ø.
-    modes_on_ += "\033[?1036s\033[?1036h";
-    modes_off_ += "\033[?1036r";
-  }
   take();
 }
 
@@ -69,8 +71,8 @@ terminal_output::~terminal_output() { give_back(); }
 
 void terminal_output::take() {
   reset_prog_mode();
-  if (!taken_) send(modes_on_);
-  set_crash_farewell(modes_off_ + capability("sgr0") + capability("op") + capability("clear") + capability("cnorm") +
+  if (!taken_ && can_use_mouse()) send(mouse_on);
+  set_crash_farewell(mouse_off + capability("sgr0") + capability("op") + capability("clear") + capability("cnorm") +
                      capability("rmcup"));
   taken_ = true;
 
@@ -85,7 +87,7 @@ void terminal_output::take() {
 void terminal_output::give_back() {
   if (!taken_) return;
   taken_ = false;
-  send(modes_off_);
+  send(mouse_off);
   flushinp();  // Mouse reports still on their way would reach the shell as typing.
   erase();     // For a terminal that has no second screen to go back to.
   refresh();

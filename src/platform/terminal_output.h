@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "platform/picture.h"
 
@@ -40,8 +39,6 @@ class terminal_output {
   position margin() const;
 
   std::optional<picture> shown_;
-  std::string modes_on_;
-  std::string modes_off_;
   int columns_ = 0;
   int rows_ = 0;
   int colours_ = 0;

@@ -23,7 +23,7 @@ TEST(input_decoder, gives_the_same_events_however_the_bytes_are_split) {
   const std::pair<std::string_view, events> cases[] = {
       {"\033[A\033OB\033[C\033OD\033[5~\033[6~", {up, down, right, left, page_up, page_down}},
       {"\033OP\033[12~\033[[C\033OS\033[15~\033[[E\033[18~\033[21~", {f1, f2, f3, f4, f5, f5, f7, f10}},
-      {"\033[Z\033\t\033x\033X", {shift_tab, shift_tab, alt_x, alt_x}},
+      {"\033[Z\033\t\033x\033Xø", {shift_tab, shift_tab, alt_x, alt_x, alt_x}},
       {"\r\n\b\x7F\t\x13", {enter, enter, backspace, backspace, tab, key{0x13}}},
       {"\x03\x1A", {console_request::user_break, console_request::suspend}},
       {"éü°§", {key{0x82}, key{0x81}, key{0xF8}, key{0x15}}},
