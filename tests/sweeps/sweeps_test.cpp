@@ -175,14 +175,14 @@ class any_bytes : public sweep {
 
 TEST_P(any_bytes, in_a_recipe_file_are_refused_with_nothing_lost_or_are_safe) {
   start_with(model_of(family()));
-  const config_record original = cparms;
+  const config_record pristine = cparms;
   for (int run = 0; run < 60; ++run) {
-    const std::string file = mutated(recipe_file_bytes(original));
+    const std::string file = mutated(recipe_file_bytes(pristine));
     put_file("recipe.cfg", file.substr(0, below(8) == 0 ? below(file.size()) : file.size()));
-    cparms = original;
+    cparms = pristine;
     press(f1, enter, enter, escape);
     if (bells() > 0) {
-      EXPECT_EQ(cparms, original);
+      EXPECT_EQ(cparms, pristine);
     } else {
       use_the_recipe();
     }
@@ -191,9 +191,9 @@ TEST_P(any_bytes, in_a_recipe_file_are_refused_with_nothing_lost_or_are_safe) {
 
 TEST_P(any_bytes, in_an_instrument_are_refused_with_nothing_lost_or_are_safe) {
   start_with(model_of(family()));
-  const memory_bytes original = instrument().memory;
+  const memory_bytes pristine = instrument().memory;
   for (int run = 0; run < 30; ++run) {
-    std::ranges::copy(mutated({original.begin(), original.end()}), instrument().memory.begin());
+    std::ranges::copy(mutated({pristine.begin(), pristine.end()}), instrument().memory.begin());
     if (run % 10 == 0) std::ranges::generate(instrument().memory, [this] { return below(256); });
     const config_record before_receive = cparms;
     press(f4, enter);
