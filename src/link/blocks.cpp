@@ -22,10 +22,9 @@ int address_of(parameter stored) { return entry_of(stored, instr_data.family).ad
 // Without its RS485 board an instrument listens at the default speed.
 bool recipe_changes_speed(byte_access& memory) {
   if (memory.family() == R520) return false;
-  if ((memory.get_byte(address_of(parameter::option_flags)) & rs485_flag) != 0) {
-    return memory.get_byte(address_of(parameter::comms)) >> 6 != cparms.baud_index;
-  }
-  return recipe_sets_rs485_flag() && cparms.baud_index != default_baud_index;
+  const bool fitted = (memory.get_byte(address_of(parameter::option_flags)) & rs485_flag) != 0;
+  const int baud_index = fitted ? memory.get_byte(address_of(parameter::comms)) >> 6 : default_baud_index;
+  return baud_index != recipe_place().baud_index;
 }
 
 // Rising, except that the RS485 board is switched on only once its settings are in place.

@@ -1,7 +1,9 @@
 #include "link/connection.h"
 
 #include "link/low_level.h"
+#include "link/memory_map.h"
 #include "link/modbus.h"
+#include "model/family_rules.h"
 #include "platform/input.h"
 #include "settings/ini_file.h"
 #include "settings/language.h"
@@ -31,22 +33,31 @@ constexpr std::pair<line_parity, const char*> modbus_formats[] = {
 
 }  // namespace
 
+// The two fields outlive the RS485 board, and then mean nothing. The R520 is sent them with other boards too.
+line_place recipe_place() {
+  if (!family_is(R520) && !has_rs485_board()) return {};
+  const int zone_bits = entry_of(parameter::zone_address, cparms.product_code).mask;
+  return {(cparms.zone_address & zone_bits) + 1, cparms.baud_index & (baud_count - 1)};
+}
+
 bool connection::establish_comms(search_mode search) {
-  serial_driver::open_port();
   exit_low_level();
   line.set_comms_ascii();
   const found answer = search == search_mode::everywhere ? search_everywhere() : probe();
   return answer != found::nothing && go_to_low_level(answer);
 }
 
-void connection::exit_low_level() { leave_low_level(line, iv); }
-
-void connection::comms_x_init() {
+void connection::exit_low_level() {
   serial_driver::open_port();
-  exit_low_level();
+  leave_low_level(line, iv);
 }
 
-void connection::GetZone() { zone_number = (cparms.zone_address & 0xFF) + 1; }
+void connection::go_to(line_place where) {
+  zone_number = where.zone;
+  line.baud_rate = where.baud_index;
+}
+
+void connection::GetZone() { zone_number = recipe_place().zone; }
 
 void connection::forget_variant() { z17 = cd_special = false; }
 
@@ -103,6 +114,7 @@ bool connection::go_to_low_level(found answer) {
 bool connection::get_instr_version() {
   const std::string address = formatted("L%02d", zone_number).substr(0, 3);  // A query has room for two digits.
   for (int scan = 0; scan < most_scans; ++scan) {
+    if (scan > 0) line.await_silence();  // Late replies may be what spoilt the last one.
     for (const product_code& product : product_code_frames) {
       line.transmit_data(address + "!#" + product.code + '*');
       if (line.reply() != address + '!' + product.code + "I*") continue;

@@ -36,9 +36,16 @@ bool offer_search() {
   return true;
 }
 
-outcome upload(connection& link) {
-  const outcome result = read_instrument_data(link);
-  link.exit_low_level();
+outcome upload(partner& unit) {
+  const outcome result = read_instrument_data(unit);
+  unit.link.exit_low_level();
+  return result;
+}
+
+outcome download(partner& unit) {
+  const outcome result = write_instrument_data(unit);
+  if (result == outcome::done) confirm_box(completion_row, DLG_SEND_DONE, dialog_form::info);
+  unit.link.exit_low_level();
   return result;
 }
 
@@ -71,7 +78,9 @@ bool connect_for_send(connection& link) {
 
 void check_for_instrument_connected(connection& link) {
   for (search_mode search = search_mode::where_last_found;; search = search_mode::everywhere) {
-    if (link.establish_comms(search) && upload(link) == outcome::done) return;
+    if (link.establish_comms(search)) {
+      if (partner unit(link); upload(unit) == outcome::done) return;
+    }
 
     link.forget_variant();
     const int choice = display_error_mesg(comms_err4, 1);
@@ -87,19 +96,19 @@ void check_for_instrument_connected(connection& link) {
 void instrument_to_configurator(connection& link) {
   if (confirm_box(dialog_row, DLG_RECEIVE) != DLG_OK) return;
   while (connect_for_receive(link)) {
-    const outcome result = upload(link);
+    partner unit(link);
+    const outcome result = upload(unit);
     if (result == outcome::done) confirm_box(completion_row, DLG_RECEIVE_DONE, dialog_form::info);
-    if (result != outcome::failed || !offer_retry()) return;
+    if (result != outcome::failed || !offer_retry(unit)) return;
   }
 }
 
 void write_recipe(connection& link) {
-  if (confirm_box(dialog_row, DLG_SEND) != DLG_OK) return;
-  while (connect_for_send(link)) {
-    const outcome result = write_instrument_data(link);
-    if (result == outcome::done) confirm_box(completion_row, DLG_SEND_DONE, dialog_form::info);
-    link.exit_low_level();
-    if (result != outcome::failed || !offer_retry()) return;
+  if (confirm_box(dialog_row, DLG_SEND) != DLG_OK || !connect_for_send(link)) return;
+  partner unit(link);  // One send serves one unit, however many Retries it takes.
+  for (outcome result = download(unit); result == outcome::failed && offer_retry(unit);) {
+    display_help(progress_kind::preparing_to_write);
+    if (unit.find_again()) result = download(unit);
   }
 }
 

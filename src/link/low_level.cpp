@@ -1,5 +1,7 @@
 #include "link/low_level.h"
 
+#include "platform/text.h"
+
 namespace confr350 {
 namespace {
 
@@ -11,13 +13,30 @@ constexpr int most_leave_rounds = 3;
 constexpr product_family eight_bit_family = R240;
 constexpr product_family seven_bit_family = R380;
 
-bool answers_probe(serial_driver& line) {
-  for (int probe = 0; probe < most_probes; ++probe) {
-    line.exchange("\r");
-    if (answered_low_level(line)) return true;
+constexpr std::string_view hex_digits = "0123456789ABCDEF";
+
+bool acknowledged(const serial_driver& line) { return line.reply().size() == 3 && line.reply().back() == '\r'; }
+
+bool answered_byte(const serial_driver& line) {
+  return acknowledged(line) && is_one_of(line.reply()[0], hex_digits) && is_one_of(line.reply()[1], hex_digits);
+}
+
+std::uint8_t asc_to_hex(std::string_view reply) {
+  return static_cast<std::uint8_t>(hex_digits.find(reply[0]) * 16 + hex_digits.find(reply[1]));
+}
+
+bool repeat_until(bool (*is_answered)(const serial_driver&), serial_driver& line, std::string_view frame, int most) {
+  for (int tries = 1; tries <= most; ++tries) {
+    line.exchange(frame);
+    if (!is_answered(line)) continue;
+    // This may be the late reply to an earlier try. Those still to come would be taken for the next commands'.
+    if (tries > 1) line.await_silence();
+    return true;
   }
   return false;
 }
+
+bool answers_probe(serial_driver& line) { return repeat_until(answered_low_level, line, "\r", most_probes); }
 
 // False if there is no instrument in low-level mode at this speed.
 bool leave_at_this_speed(serial_driver& line, product_family family) {
@@ -37,15 +56,16 @@ bool leave_at_this_speed(serial_driver& line, product_family family) {
 
 }  // namespace
 
-bool is_acknowledgement(std::string_view reply) { return reply.size() == 3 && reply.back() == '\r'; }
-
-bool tx_low_level(serial_driver& line, std::string_view command, bool (*is_good)(std::string_view)) {
+bool tx_low_level(serial_driver& line, std::string_view command) {
   line.trace.command(command);
-  for (int send = 0; send < most_sends; ++send) {
-    line.exchange(command);
-    if (is_good(line.reply())) return true;
-  }
-  return false;
+  return repeat_until(acknowledged, line, command, most_sends);
+}
+
+std::optional<std::uint8_t> read_byte(serial_driver& line, int address) {
+  const std::string command = formatted("R%02X\r", address);
+  line.trace.command(command);
+  if (!repeat_until(answered_byte, line, command, most_sends)) return std::nullopt;
+  return asc_to_hex(line.reply());
 }
 
 bool tx_and_follow(serial_driver& line, std::string_view command, product_family family) {

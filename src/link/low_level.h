@@ -1,16 +1,18 @@
 // Commands to an instrument in low-level mode, where it answers whatever its zone, and says "E" to a lone CR.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "link/serial_driver.h"
 
 namespace confr350 {
 
-// Two characters and CR.
-bool is_acknowledgement(std::string_view reply);
+// Sends the command up to five times, until two characters and CR come back. The reply stays in the driver.
+bool tx_low_level(serial_driver& line, std::string_view command);
 
-// Sends the command up to five times, until its reply is a good one. The reply stays in the driver.
-bool tx_low_level(serial_driver& line, std::string_view command,
-                  bool (*is_good)(std::string_view reply) = is_acknowledgement);
+// The same for a read, whose two characters must be hexadecimal digits.
+std::optional<std::uint8_t> read_byte(serial_driver& line, int address);
 
 // Sends, once, a command that moves the instrument to another speed, and follows it there: to `baud_rate`, which the
 // caller has set, or for an R520 to whichever speed it answers at.

@@ -27,6 +27,36 @@ inline constexpr message_line ger_comms_err1[] = {
 };
 inline constexpr message_table comms_err1{eng_comms_err1, fre_comms_err1, ger_comms_err1};
 
+// The same, while the calibration is known to have changed.
+inline constexpr message_line eng_calibration_err[] = {
+    {"             ∞ Instrument failing to respond. ∞             "},
+    {" "},
+    button(" Retry "),
+    button(" Abort "),
+    {" "},
+    {" Note: The calibration is not the one read before the send."},
+    {"       If this is the same instrument, have it calibrated."},
+};
+inline constexpr message_line fre_calibration_err[] = {
+    {"                     ∞ Pas de Reponse ∞                     "},
+    {" "},
+    button(" Re-Essaver "),
+    button(" Abandonner "),
+    {" "},
+    {" NOTE: L'étalonnage n'est pas celui lu avant l'envoi."},
+    {"       S'il s'agit du même appareil, faites-le étalonner."},
+};
+inline constexpr message_line ger_calibration_err[] = {
+    {"                   ∞ keine Antwort vom Regler ∞                   "},
+    {" "},
+    button(" Wiederholen "),
+    button(" Abbrechen "),
+    {" "},
+    {" Hinweis: Die Kalibrierung ist nicht die vor dem Senden gelesene."},
+    {"          Ist es derselbe Regler, lassen Sie ihn kalibrieren."},
+};
+inline constexpr message_table calibration_err{eng_calibration_err, fre_calibration_err, ger_calibration_err};
+
 // Nothing answers. Retry searches.
 inline constexpr message_line eng_comms_err2[] = {
     {"        ∞ Instrument failing to respond. ∞        "},

@@ -10,15 +10,14 @@ namespace confr350 {
 namespace {
 
 constexpr auto timeout = 75ms;
+constexpr auto longest_babble = 600ms;
 constexpr int longest_reply = 49;
 
 // The silence that ends a MODBUS frame: 3.5 characters at 1200 baud, and longer than a USB adapter's pauses.
 constexpr auto modbus_silence = 35ms;
 
-// A MODBUS reply may hold a byte that ends a reply of the other protocols. The rest of it is still on the wire,
-// which carries one direction at a time.
-void let_reply_finish(instant latest) {
-  while (host.clock->now() < latest && host.serial->receive(host.clock->now() + modbus_silence)) continue;
+void drop_input_until(std::chrono::milliseconds silence, instant start, instant latest) {
+  while (start < latest && host.serial->receive(start + silence)) start = std::max(start, host.clock->now());
 }
 
 }  // namespace
@@ -60,8 +59,15 @@ void serial_driver::delay() {
     if (!byte) break;
     end_of_rx = int_server(*byte);
   }
-  if (end_of_rx && modbus_) let_reply_finish(start + 3 * timeout);
+  // A MODBUS reply may hold a byte that ends a reply of the other protocols. The rest of it is still on the wire,
+  // which carries one direction at a time.
+  if (end_of_rx && modbus_) drop_input_until(modbus_silence, host.clock->now(), start + 3 * timeout);
   if (rx_ptr_ != 0) trace.unfinished_reply({rx_buffer_.data(), rx_buffer_.size()});
+}
+
+void serial_driver::await_silence() const {
+  const instant start = std::max(host.clock->now(), frame_gone_);
+  drop_input_until(timeout, start, start + longest_babble);
 }
 
 // Stores a byte, and tells whether it ends the reply. An overlong reply is spoilt by a CR in its first place.

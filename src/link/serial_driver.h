@@ -33,6 +33,9 @@ class serial_driver {
   // Waits 75 ms for a reply to end, or three times that once there is anything in the buffer.
   void delay();
 
+  // Drops what arrives until the line has been silent for 75 ms. It gives up on a line that babbles.
+  void await_silence() const;
+
   // What came since the last frame, up to the first NUL.
   std::string_view reply() const { return rx_buffer_.data(); }
 

@@ -13,8 +13,6 @@ constexpr int r355_busy = 0x10;
 constexpr int r355_steps = 3;
 constexpr auto r355_patience = 5s;
 
-constexpr int most_calibration_reads = 10;
-
 bool run_r355_step(byte_access& memory, int step) {
   memory.set_byte(r355_step, step);
   memory.set_byte(r355_argument, 1);
@@ -38,43 +36,21 @@ void run_r355_sequence(byte_access& memory) {
   if (!finished) throw transfer_failed{};
 }
 
-struct checksums {
-  std::uint8_t setup;
-  std::uint8_t config;
-  std::uint8_t calib;
-};
-
-// After a failure box it goes on only with a unit that holds what we have just written.
-void restore_calibration(byte_access& memory, const family_blocks& blocks, checksums ours) {
-  memory.report_resumptions();
-  for (;;) {
-    try {
-      if (memory.was_interrupted() &&
-          (memory.get_byte(blocks.setup.end) != ours.setup || memory.get_byte(blocks.config.end) != ours.config)) {
-        throw transfer_failed{};
-      }
-      write_data(memory, blocks.calib);
-      return;
-    } catch (const transfer_resumed&) {  // From the start, then.
-    }
-  }
+partner::checksums write_configuration(connection& link, byte_access& memory, const family_blocks& blocks) {
+  if (link.cd_special) cparms.manual_power = 0;
+  configurator_to_instrument();
+  const partner::checksums written{write_data(memory, blocks.setup), write_data(memory, blocks.config)};
+  link.GetZone();
+  if (link.iv == R355) run_r355_sequence(memory);
+  return written;
 }
 
-void guard_calibration(byte_access& memory, const family_blocks& blocks, checksums ours) {
-  for (int read = 0; read < most_calibration_reads; ++read) {
-    if (memory.get_byte(blocks.calib.end) == ours.calib) return;
-  }
-  // One unit's calibration must never be written into another.
-  if (memory.was_interrupted()) throw transfer_failed{};
-  restore_calibration(memory, blocks, ours);
-}
-
-outcome run_transfer(connection& link, progress_kind kind,
+outcome run_transfer(partner& unit, progress_kind kind,
                      const std::function<void(byte_access&, const family_blocks&)>& transfer) {
-  instr_data.use_for(link.iv);
-  byte_access memory(link, kind);
+  instr_data.use_for(unit.family());
+  byte_access memory(unit, kind);
   try {
-    transfer(memory, blocks_of(link.iv));
+    transfer(memory, blocks_of(unit.family()));
     return outcome::done;
   } catch (const transfer_aborted&) {
     return outcome::aborted;
@@ -85,23 +61,22 @@ outcome run_transfer(connection& link, progress_kind kind,
 
 }  // namespace
 
-outcome read_instrument_data(connection& link) {
-  return run_transfer(link, progress_kind::reading, [](byte_access& memory, const family_blocks& blocks) {
+outcome read_instrument_data(partner& unit) {
+  return run_transfer(unit, progress_kind::reading, [](byte_access& memory, const family_blocks& blocks) {
     for (const block_range block : {blocks.calib, blocks.config, blocks.setup}) read_data(memory, block);
     if (!decode_instrument_data()) throw transfer_failed{};
   });
 }
 
-outcome write_instrument_data(connection& link) {
-  return run_transfer(link, progress_kind::writing, [&link](byte_access& memory, const family_blocks& blocks) {
-    const std::uint8_t calib_checksum = read_data(memory, blocks.calib);
-    if (link.cd_special) cparms.manual_power = 0;
-    configurator_to_instrument();
-    const std::uint8_t setup_checksum = write_data(memory, blocks.setup);
-    const std::uint8_t config_checksum = write_data(memory, blocks.config);
-    link.GetZone();
-    if (link.iv == R355) run_r355_sequence(memory);
-    guard_calibration(memory, blocks, {setup_checksum, config_checksum, calib_checksum});
+outcome write_instrument_data(partner& unit) {
+  return run_transfer(unit, progress_kind::writing, [&unit](byte_access& memory, const family_blocks& blocks) {
+    if (!unit.reference) unit.reference = read_data(memory, blocks.calib);
+    if (!unit.in_write_back) {
+      const partner::checksums written = write_configuration(unit.link, memory, blocks);
+      if (unit.holds_reference([&memory](int address) { return memory.get_byte(address); })) return;
+      unit.in_write_back = written;
+    }
+    write_data(memory, blocks.calib);
   });
 }
 

@@ -1,7 +1,7 @@
 // A whole upload and a whole download, with an instrument that is in low-level mode. Both leave it there.
 #pragma once
 
-#include "link/connection.h"
+#include "link/partner.h"
 
 namespace confr350 {
 
@@ -12,9 +12,10 @@ enum class outcome {
 };
 
 // Unless it is done, the recipe is as it was.
-outcome read_instrument_data(connection& link);
+outcome read_instrument_data(partner& unit);
 
 // The instrument must be of the recipe's family. Its calibration is put back if the writing disturbed it.
-outcome write_instrument_data(connection& link);
+// After a failure it may be called again for the same unit, and then keeps to the calibration that it read first.
+outcome write_instrument_data(partner& unit);
 
 }  // namespace confr350

@@ -8,6 +8,7 @@ using testing::ElementsAre;
 
 constexpr auto failure_box = "Instrument failing to respond.";
 constexpr auto search_note = "Retry will check ALL zones";
+constexpr auto calibration_note = "have it calibrated.";
 constexpr auto sent = "completed successfully.";
 constexpr auto received = "read successfully.";
 
@@ -25,6 +26,15 @@ class transfers : public rig {
 
   void inject_at(std::string frame, fault kind) {
     before_frame(std::move(frame), [this, kind] { instrument().inject(kind, 0); });
+  }
+
+  // The program finds it at the start, if need be by a search.
+  void start_with_one_at(model kind, int zone, int baud) {
+    reset();
+    put_settings_file();
+    line->instrument.emplace(kind).set_comms(zone, baud);
+    start_program();
+    if (shows("No Instrument")) press(up, enter);
   }
 
   long count_frames(std::string_view start) const {
@@ -265,8 +275,12 @@ TEST_F(sending, never_writes_one_units_calibration_into_another) {
     ASSERT_TRUE(shows(failure_box));
     line->instrument.emplace(model::r240).memory[0xDA] = 0;
     press(enter);
+    EXPECT_THAT(instrument().written, ElementsAre());
+    EXPECT_TRUE(shows(calibration_note));
+
+    press(escape, f5, enter);  // This is how another unit is served.
+    EXPECT_TRUE(shows(sent));
     EXPECT_EQ(instrument().memory[0xDA], 0);
-    EXPECT_TRUE(shows(failure_box));
   }
 }
 
@@ -276,10 +290,139 @@ TEST_F(sending, finishes_putting_the_calibration_back_when_the_same_unit_answers
   instrument().inject(fault::disturb_calibration, 25);
   inject_at("WD5", fault::fall_silent);
   press(f5, enter);
+  EXPECT_EQ(picture_of({10, 10, 69, 18}), R"(
+             ∞ Instrument failing to respond. ∞
+
+                           Retry ▄
+                           ▀▀▀▀▀▀▀
+                           Abort ▄
+                           ▀▀▀▀▀▀▀
+
+ Note: The calibration is not the one read before the send.
+       If this is the same instrument, have it calibrated.)");
   instrument().silent = false;
   press(enter);
   EXPECT_TRUE(shows(sent));
   EXPECT_EQ(instrument().calibration(), calibration);
+}
+
+TEST_F(sending, keeps_to_the_calibration_it_read_first_when_putting_it_back_has_failed) {
+  start_with(model::r240);
+  const auto calibration = instrument().calibration();
+  instrument().inject(fault::disturb_calibration, 25);
+  before_frame("WD5", [this] {
+    for (int pass = 0; pass < 11; ++pass) instrument().inject(fault::lose_write, 11 * pass);
+  });
+  press(f5, enter);
+  EXPECT_TRUE(shows(calibration_note));
+  press(enter);
+  EXPECT_TRUE(shows(sent));
+  EXPECT_EQ(instrument().calibration(), calibration);
+}
+
+TEST_F(sending, writes_nothing_more_to_a_unit_that_comes_back_with_another_calibration) {
+  start_with(model::r240);
+  instrument().inject(fault::disturb_calibration, 25);
+  inject_at("WC0", fault::fall_silent);
+  press(f5, enter);
+  EXPECT_FALSE(shows(calibration_note));
+  instrument().silent = false;
+  instrument().written.clear();
+  for (int retry = 0; retry < 3; ++retry) {
+    press(enter);
+    EXPECT_TRUE(shows(calibration_note));
+  }
+  EXPECT_THAT(instrument().written, ElementsAre());
+  EXPECT_FALSE(instrument().low_level);
+}
+
+TEST_F(sending, puts_back_a_calibration_that_is_disturbed_after_a_retry) {
+  start_with(model::r240);
+  const auto calibration = instrument().calibration();
+  inject_at("WB0", fault::fall_silent);
+  press(f5, enter);
+  instrument().silent = false;
+  inject_at("WC0", fault::disturb_calibration);
+  press(enter);
+  EXPECT_TRUE(shows(sent));
+  EXPECT_EQ(instrument().calibration(), calibration);
+}
+
+TEST_F(sending, takes_no_late_reply_for_that_of_the_next_command) {
+  const std::pair<model, const char*> cases[] = {
+      {model::r240, "RD9"}, {model::r355, "RAD"}, {model::r355, "R24"}, {model::r355, "L01!#47315"}};
+  for (const auto& [kind, late] : cases) {
+    SCOPED_TRACE(late);
+    start_with_one_at(kind, 1, 9600);
+    instrument().calibrate({0x44, 0xF2, 0x50, 0xB9, 0x16, 0x63, 0x9C, 0xBF, 0xC9, 0xF2});
+    const auto calibration = instrument().calibration();
+    line->latency = 16ms;
+    instrument().lateness = 66ms;
+    inject_at(late, fault::delay_reply);
+    press(f5, enter);
+    EXPECT_TRUE(shows(sent));
+    EXPECT_EQ(instrument().calibration(), calibration);
+    EXPECT_EQ(std::pair(+instrument().memory[0x24], +instrument().memory[0x40]), std::pair(2, 7));
+  }
+}
+
+TEST_F(sending, finds_an_instrument_that_it_has_moved_and_leaves_a_neighbour_alone) {
+  struct move {
+    model kind;
+    const char* speed;
+    const char* pulled_at;
+    int neighbours_zone;
+    int neighbours_baud;
+  };
+  // All from zone 2 at 4800 baud to zone 7. The neighbour is where the link may look, but ours is not.
+  const move moves[] = {{model::r240, "4800", "WD1", 3, 4800},
+                        {model::r240, "9600", "WD1", 7, 4800},
+                        {model::r520, "4800", "WA9", 3, 4800},
+                        {model::r520, "9600", "WA9", 7, 4800},
+                        {model::r520, "9600", "WA9", 7, 9600}};
+  for (const auto& [kind, speed, pulled_at, neighbours_zone, neighbours_baud] : moves) {
+    SCOPED_TRACE(testing::Message() << pulled_at << ' ' << speed << ' ' << neighbours_baud);
+    start_with_one_at(kind, 2, 4800);
+    set(baud_rate_scrinfo, speed);
+    set(zone_address_scrinfo, "7");
+    simulated_instrument& neighbour = line->neighbour.emplace(kind);
+    neighbour.set_comms(neighbours_zone, neighbours_baud);
+    neighbour.calibrate({0});
+    inject_at(pulled_at, fault::fall_silent);
+    press(f5, enter);
+    EXPECT_TRUE(shows(failure_box));
+    instrument().silent = false;
+    press(enter);
+    EXPECT_TRUE(shows(sent));
+    EXPECT_EQ(instrument().zone, 7);
+    EXPECT_THAT(neighbour.written, ElementsAre());
+    EXPECT_FALSE(neighbour.low_level);
+  }
+}
+
+TEST_F(sending, a_recipe_without_the_rs485_board_leads_to_zone_1_and_4800_baud) {
+  for (const auto& [baud, left_over] : {std::pair(4800, 3), std::pair(9600, 3), std::pair(9600, 0)}) {
+    start_with_one_at(model::r240, 2, baud);
+    cparms.hw_option = 0;
+    cparms.baud_index = static_cast<word>(left_over);
+    const config_record recipe = cparms;
+    line->frames.clear();
+    press(f5, enter);
+    ASSERT_TRUE(shows(sent));
+    EXPECT_EQ(cparms, recipe);
+    press(enter, f4, enter);
+    EXPECT_TRUE(shows(received));
+    EXPECT_EQ(count_frames("L02??*") + count_frames("L01??*"), 2);  // No re-connect.
+  }
+}
+
+TEST_F(sending, an_abort_reaches_the_instrument_through_an_adapter_that_was_plugged_in_again) {
+  start_with(model::r240);
+  before_frame("WB0", [this] { line->unplugged = true; });
+  press(f5, enter);
+  line->unplugged = false;
+  press(escape);
+  EXPECT_FALSE(instrument().low_level);
 }
 
 }  // namespace

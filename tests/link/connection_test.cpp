@@ -1,5 +1,6 @@
 #include "link/connection.h"
 
+#include "link/low_level.h"
 #include "settings/ini_file.h"
 #include "support/rig.h"
 
@@ -145,6 +146,21 @@ TEST_F(linking, a_scan_that_noise_spoilt_is_repeated_and_leaving_is_given_up_in_
   line->on_send = [this](instant gone) { line->deliver("E\r", gone); };
   link.exit_low_level();
   EXPECT_EQ(take_frames().size(), 6);
+}
+
+TEST_F(linking, only_a_repeated_command_waits_for_silence_and_not_for_ever) {
+  link.line.baud_rate = 3;
+  link.line.set_comms_low_level(R240);
+  const std::tuple<int, std::string, long> cases[] = {
+      {0, "3F\r", 7}, {1, "3F\r", 79 + 7 + 75}, {1, "3F\r" + std::string(5000, 'x'), 79 + 7 + 600}};
+  for (auto [ignored, arriving, ms] : cases) {
+    line->on_send = [this, ignored = ignored, arriving = arriving](instant gone) mutable {
+      if (ignored-- == 0) line->deliver(arriving, gone);
+    };
+    EXPECT_TRUE(tx_low_level(link.line, "RD0\r"));
+    EXPECT_EQ(link.line.reply(), "3F\r");
+    EXPECT_NEAR(static_cast<double>(elapsed_ms()), static_cast<double>(ms), 2);
+  }
 }
 
 TEST_F(linking, works_without_a_trace_where_none_can_be_written) {

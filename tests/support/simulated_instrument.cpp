@@ -1,5 +1,6 @@
 #include "support/simulated_instrument.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <utility>
@@ -54,13 +55,13 @@ std::string with_crc(std::string frame) {
   return frame + static_cast<char>(crc % 256) + static_cast<char>(crc / 256);
 }
 
-void spoil(simulated_instrument::reply& answer, fault injected) {
+void spoil(simulated_instrument::reply& answer, fault injected, std::chrono::milliseconds lateness) {
   if (answer.bytes.empty()) return;
   if (injected == fault::drop_reply) answer.bytes.clear();
   if (injected == fault::cut_reply) answer.bytes.pop_back();
   if (injected == fault::garble_reply) answer.bytes[0] = '~';
   if (injected == fault::falsify_reply) answer.bytes[0] = answer.bytes[0] == '4' ? '8' : '4';
-  if (injected == fault::delay_reply) answer.delay = 100ms;
+  if (injected == fault::delay_reply) answer.delay = lateness;
 }
 
 }  // namespace
@@ -162,7 +163,7 @@ std::optional<simulated_instrument::reply> simulated_instrument::hear(char byte)
   } else {
     answer.bytes = protocol ? answer_modbus(*request) : answer_ascii(*request);
   }
-  if (injected) spoil(answer, *injected);
+  if (injected) spoil(answer, *injected, lateness);
   return answer.bytes.empty() ? std::nullopt : std::optional(answer);
 }
 
@@ -231,6 +232,10 @@ std::vector<std::uint8_t> simulated_instrument::setup_and_config() const {
 
 std::vector<std::uint8_t> simulated_instrument::calibration() const {
   return {&memory[sheet_of(kind_).checksums[1] + 1], &memory[sheet_of(kind_).checksums[2]]};
+}
+
+void simulated_instrument::calibrate(const std::vector<std::uint8_t>& bytes) {
+  std::ranges::copy(bytes, &memory[sheet_of(kind_).checksums[1] + 1]);
 }
 
 }  // namespace confr350

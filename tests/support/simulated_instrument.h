@@ -25,7 +25,7 @@ enum class fault {
   cut_reply,            // Its last byte is lost.
   garble_reply,         // Its first byte becomes one that is no digit.
   falsify_reply,        // Its first byte becomes another digit.
-  delay_reply,          // Until after the PC has given up waiting.
+  delay_reply,          // By `lateness`.
   lose_write,           // A write is acknowledged and forgotten.
   disturb_calibration,  // A write into a block also changes the calibration.
   restart,              // It falls out of low-level mode.
@@ -62,6 +62,7 @@ class simulated_instrument {
 
   std::vector<std::uint8_t> setup_and_config() const;
   std::vector<std::uint8_t> calibration() const;
+  void calibrate(const std::vector<std::uint8_t>& bytes);
 
   memory_bytes memory{};
   int zone = 1;
@@ -73,6 +74,7 @@ class simulated_instrument {
   bool refuses_low_level = false;
   bool stays_busy = false;     // The R355's handshake never ends.
   int wrong_checksum_at = -1;  // The address of a checksum that is always off by one.
+  std::chrono::milliseconds lateness{100};
 
   int requests = 0;
   std::vector<int> written;  // Every address written to, in order.

@@ -43,6 +43,11 @@ std::optional<input_event> scripted_console::next_event(std::optional<instant> d
   return take_first(script);
 }
 
+void simulated_line::open(const std::string& path) {
+  opened = path;
+  port_lost_ = unplugged;
+}
+
 instant simulated_line::send(std::string_view frame) {
   if (frames.size() > 100'000) throw std::logic_error("the link never stops sending");
   frames.push_back(described(frame, settings_));
@@ -51,9 +56,11 @@ instant simulated_line::send(std::string_view frame) {
 
   const instant gone = clock_.time + settings_.wire_time(frame.size());
   if (on_send) on_send(gone);
-  if (instrument && instrument->listens_at() == settings_) {
+  port_lost_ = port_lost_ || unplugged;
+  for (auto* unit : {&instrument, &neighbour}) {
+    if (port_lost_ || !*unit || (*unit)->listens_at() != settings_) continue;
     for (const char byte : frame) {
-      if (const auto answer = instrument->hear(byte)) deliver(answer->bytes, gone + answer->delay);
+      if (const auto answer = (*unit)->hear(byte)) deliver(answer->bytes, gone + answer->delay + latency);
     }
   }
   return gone;

@@ -45,12 +45,12 @@ class scripted_console final : public console_device {
   virtual_clock& clock_;
 };
 
-// A wire with or without an instrument at its end, which hears only what comes at its own speed and format.
+// A wire with up to two instruments on it, each of which hears only what comes at its own speed and format.
 class simulated_line final : public serial_device {
  public:
   explicit simulated_line(virtual_clock& clock) : clock_(clock) {}
 
-  void open(const std::string& path) override { opened = path; }
+  void open(const std::string& path) override;
   void configure(const line_settings& settings) override { settings_ = settings; }
   instant send(std::string_view frame) override;
   std::optional<char> receive(instant deadline) override;
@@ -59,6 +59,9 @@ class simulated_line final : public serial_device {
   void deliver(std::string_view bytes, instant start);
 
   std::optional<simulated_instrument> instrument;
+  std::optional<simulated_instrument> neighbour;
+  std::chrono::milliseconds latency{0};  // Of every reply, as in a USB adapter.
+  bool unplugged = false;                // The adapter. Plugged in again, it works only once it is opened afresh.
   std::function<void(instant frame_gone)> on_send;
   std::string opened;
   std::vector<std::string> frames;  // Such as "4800 7E1 L01??*"; a binary frame is in hexadecimal.
@@ -67,6 +70,7 @@ class simulated_line final : public serial_device {
  private:
   virtual_clock& clock_;
   line_settings settings_;
+  bool port_lost_ = false;
   std::deque<std::pair<instant, char>> incoming_;
 };
 

@@ -116,12 +116,7 @@ class any_user : public sweep {
     reset();
     cparms = reached;
     line->instrument.emplace(kind);
-    // An order code can take the RS485 board away and leave its speed and zone in the recipe. The link then follows
-    // to where the instrument is not, and says so; the second send finds the board gone.
-    for (int attempt = 0; attempt < 2 && !shows("successfully"); ++attempt) {
-      press(escape);
-      start_command(write_recipe);
-    }
+    start_command(write_recipe);
     ASSERT_TRUE(shows("successfully"));
     press(enter);
     cparms = {};
@@ -219,58 +214,111 @@ TEST_P(any_bytes, in_the_settings_file_are_safe) {
 
 class any_moment : public sweep {
  protected:
-  // The instrument has its sample image, and the recipe is another, which moves it to 9600 baud and zone 5.
+  // The instrument has its sample image, at zone 2. The recipe is another, which moves it to zone 5.
   void prepare() {
     reset();
-    line->instrument.emplace(model_of(family()));
+    line->latency = below(2) * 16ms;
+    line->instrument.emplace(model_of(family())).lateness = 60ms + below(2) * below(300) * 1ms + below(60) * 1ms;
+
+    // Read with one of its zeros twice, as after a late reply, it has the sum that is then taken for its checksum.
+    std::vector<std::uint8_t> calibration(instrument().calibration().size());
+    calibration[1] = calibration.back() = 0x30;
+    instrument().calibrate(calibration);
+
     load_family_defaults(family());
     if (!has_option_board()) return;
+    instrument().set_comms(2, 4800);
     cparms.hw_option = family_is(R520) ? board::r520_rs485 : board::rs485;
-    cparms.baud_index = 3;
+    cparms.baud_index = recipes_baud_index;
     cparms.zone_address = 4;
   }
 
-  // Answers the boxes until the command has ended: a few at random, then with Abort.
-  bool completes() {
+  struct ending {
     bool completed = false;
-    bool told_of_failure = false;
-    for (int boxes = 0; !finished(); ++boxes) {
-      completed = shows("successfully");
-      told_of_failure = told_of_failure || shows("Abort");
-      if (below(2) == 0) instrument().silent = false;
-      press(boxes < 3 && below(3) != 0 ? enter : escape);
+    bool warned = false;  // Of the calibration, by the last box.
+    int failure_boxes = 0;
+  };
+
+  // The cable is back for the second Retry at the latest. Three are more than it should ever take.
+  ending answer_the_boxes(int retries = 3) {
+    ending seen;
+    while (!finished()) {
+      seen.completed = shows("successfully");
+      seen.warned = shows("have it calibrated");
+      if (shows("Abort")) ++seen.failure_boxes;
+      if (seen.failure_boxes > 1 || below(2) == 0) instrument().silent = false;
+      press(seen.failure_boxes <= retries ? enter : escape);
     }
-    EXPECT_TRUE(completed || told_of_failure);
-    return completed;
+    EXPECT_TRUE(seen.completed || seen.failure_boxes > 0);
+    return seen;
   }
 
-  void with_every_fault_at_every_exchange(void (*command)(connection&)) {
+  // Runs the command undisturbed, and then once for each of its exchanges, after `inject` has been told which.
+  void at_every_exchange(void (*command)(connection&), const std::function<void(int)>& inject,
+                         const std::function<void(int, const ending&, bool gave_up)>& check) {
     prepare();
     const config_record recipe_before = cparms;
     start_command(command);
-    ASSERT_TRUE(completes());
-    const simulated_instrument agreed = instrument();
+    ASSERT_TRUE(answer_the_boxes().completed);
+    agreed = instrument();
     const config_record recipe_after = cparms;
 
-    for (int kind = 0; kind <= static_cast<int>(fault::fall_silent); ++kind) {
-      const bool needs_a_write = fault{kind} == fault::lose_write || fault{kind} == fault::disturb_calibration;
-      if (needs_a_write && agreed.written.empty()) continue;
-      for (int exchange = 0; exchange < agreed.requests && !HasFailure(); ++exchange) {
-        SCOPED_TRACE(testing::Message() << "fault " << kind << " at exchange " << exchange);
-        prepare();
-        instrument().inject(fault{kind}, exchange);
-        start_command(command);
-        const bool completed = completes();
-        EXPECT_EQ(cparms, completed ? recipe_after : recipe_before);
-        EXPECT_TRUE(!completed || instrument().setup_and_config() == agreed.setup_and_config());
-        EXPECT_EQ(instrument().calibration(), agreed.calibration());
-      }
+    for (int exchange = 0; exchange < agreed.requests && !HasFailure(); ++exchange) {
+      SCOPED_TRACE(testing::Message() << "at exchange " << exchange << ", speed " << recipes_baud_index);
+      prepare();
+      inject(exchange);
+      start_command(command);
+      const bool gives_up = below(4) == 0;
+      const ending seen = answer_the_boxes(gives_up ? below(2) : 3);
+      EXPECT_EQ(cparms, seen.completed ? recipe_after : recipe_before);
+      EXPECT_TRUE(!seen.completed || instrument().setup_and_config() == agreed.setup_and_config());
+      check(exchange, seen, gives_up);
     }
   }
+
+  void with_every_fault(void (*command)(connection&)) {
+    for (int number = 0; number <= static_cast<int>(fault::fall_silent); ++number) {
+      SCOPED_TRACE(testing::Message() << "fault " << number);
+      const fault kind{number};
+      if (command != write_recipe && is_any_of(kind, fault::lose_write, fault::disturb_calibration)) continue;
+      const auto inject = [&](int exchange) { instrument().inject(kind, exchange); };
+      at_every_exchange(command, inject, [&](int exchange, const ending& seen, bool gave_up) {
+        EXPECT_TRUE(seen.completed || gave_up);
+        EXPECT_EQ(instrument().calibration(), agreed.calibration());
+        // The first probe has one try only, and no checksum covers the R355's registers.
+        EXPECT_TRUE(kind != fault::delay_reply || exchange == 0 || seen.failure_boxes == 0);
+        if (!seen.completed || is_any_of(kind, fault::falsify_reply, fault::lose_write)) return;
+        for (const int address : {0x24, 0x40}) EXPECT_EQ(instrument().memory[address], agreed.memory[address]);
+      });
+    }
+  }
+
+  word recipes_baud_index = 3;
+  simulated_instrument agreed{model::r240};
 };
 
-TEST_P(any_moment, of_a_receive_may_go_wrong) { with_every_fault_at_every_exchange(instrument_to_configurator); }
-TEST_P(any_moment, of_a_send_may_go_wrong) { with_every_fault_at_every_exchange(write_recipe); }
+TEST_P(any_moment, of_a_receive_may_go_wrong) { with_every_fault(instrument_to_configurator); }
+TEST_P(any_moment, of_a_send_may_go_wrong) { with_every_fault(write_recipe); }
+
+TEST_P(any_moment, of_a_send_that_moves_the_zone_alone_may_go_wrong) {
+  recipes_baud_index = default_baud_index;
+  with_every_fault(write_recipe);
+}
+
+// The last cuts fall into the write-back, which makes the send longer by that many exchanges.
+TEST_P(any_moment, of_a_send_may_cut_the_line_before_or_after_the_calibration_is_disturbed) {
+  for (const int delay : {0, 25}) {
+    const auto inject = [&](int exchange) {
+      instrument().inject(fault::disturb_calibration, 40);
+      instrument().inject(fault::fall_silent, exchange + delay);
+    };
+    at_every_exchange(write_recipe, inject, [&](int, const ending& seen, bool gave_up) {
+      const bool intact = instrument().calibration() == agreed.calibration();
+      EXPECT_TRUE(intact || !seen.completed);
+      EXPECT_TRUE(gave_up || (intact ? seen.completed : seen.warned));
+    });
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(family, any_user, testing::ValuesIn(listed_families), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(family, any_bytes, testing::ValuesIn(listed_families), testing::PrintToStringParamName());
