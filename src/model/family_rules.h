@@ -57,7 +57,8 @@ inline word RETRANS_BASE() {
   return family_is(T460, R355) ? 10 : 11;
 }
 
-inline bool has_recorder_output() { return is_linear(family_is(R355) ? cparms.op2_type : cparms.op3_type); }
+inline bool recorder_is_output3() { return !family_is(R355); }
+inline bool has_recorder_output() { return is_linear(recorder_is_output3() ? cparms.op3_type : cparms.op2_type); }
 inline bool output2_controls() { return cparms.op2_use == output_use::second_control; }
 inline bool pid_mode() { return cparms.pb1 != 0; }
 

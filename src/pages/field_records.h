@@ -104,7 +104,7 @@ inline constexpr scrinfo op4use_scrinfo       {do_op4_use,         40, 19, {13, 
 inline constexpr scrinfo hw_option_scrinfo    {do_hw_option,        9, 21, {18, 16, 18}, 21, 20, &hw_option_box};
 inline constexpr scrinfo protocol_scrinfo     {do_protocol_option, 45, 21, {14, 14, 14}, 21, 10, &protocol_box};
 inline constexpr scrinfo baud_rate_scrinfo    {do_baud_rate,        9, 22, {18, 16, 18}, 22, 15, &baud_rate_box};
-inline constexpr scrinfo zone_address_scrinfo {do_zone_address,    45, 22, {14, 14, 17}, 22, 10};
+inline constexpr scrinfo zone_address_scrinfo {do_zone_address,    45, 22, {14, 14, 17}, 22, 10, entry_mode::tenths};
 
 // Alarms and setpoints.
 inline constexpr scrinfo alm1type_scrinfo         {do_alm1_type,           9, 12, {11, 11, 11}, 12, 12, &alm1_box};
@@ -127,7 +127,7 @@ inline constexpr scrinfo rpen_scrinfo             {do_ramp_enable_enable,  9, 20
 inline constexpr scrinfo display_enable_scrinfo   {do_display_enable,      9, 20, {21, 16, 21}, 20, 14, &rpen_box};
 inline constexpr scrinfo spramp_scrinfo           {do_sp_ramp_rate,       40, 20, {22, 22, 23}, 20, 10};
 inline constexpr scrinfo sp_strategy_scrinfo      {do_sp_strategy,         9, 22, {13, 13, 21}, 22, 30, &sp_strategy_box};
-inline constexpr scrinfo display_strategy_scrinfo {do_display_strategy,    9, 16, {19, 19, 21}, 16, 30};
+inline constexpr scrinfo display_strategy_scrinfo {do_display_strategy,    9, 16, {19, 19, 21}, 16, 30, entry_mode::tenths};
 
 // Set-up and tuning.
 inline constexpr scrinfo pvoffset_scrinfo       {do_pv_offset,        9, 11, {11, 17, 10}, 11, 10};

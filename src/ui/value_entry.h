@@ -10,7 +10,7 @@ namespace confr350 {
 enum class entry_mode {
   display_units,  // As many decimals as the input range has.
   whole_number,
-  tenths,
+  tenths,          // Also for a whole number whose editor refuses a fraction: a dropped point makes 25 of 2.5.
   time,            // Minutes and seconds; a '.' between them is shown as typed.
   time_with_colon  // The same, but shown as ':'.
 };

@@ -78,6 +78,10 @@ TEST_F(editors, outputs) {
       {R355, {{op2type_scrinfo, "DC 0-10V"}, {op3type_scrinfo, "TPS"}}, 0,
              {{op2use_scrinfo, "(Re-Transmit PV)"}, {op3use_scrinfo, "(TPSU)"}, {rec_max_scrinfo, "761°C"}},
              {{&R::op2_type, 3}, {&R::op2_use, 10}, {&R::op3_type, 2}, {&R::op3_use, 10}}},
+      {R355, {op2_relay, {alm1val_scrinfo, "9"}, {op2use_scrinfo, "Alm 2 Direct"}, {op2use_scrinfo, "Alm 2 Reverse"}}, 0, {{alm1val_scrinfo, "9°C"}}},
+      {R355, {{op2type_scrinfo, "DC 0-10V"}, {rec_min_scrinfo, "5"}, {op3type_scrinfo, "Relay"}, {op3use_scrinfo, "Alm 2 Direct"}}, 0,
+             {{rec_min_scrinfo, "5°C"}}},
+      {R355, {{op2type_scrinfo, "DC 0-10V"}, {rec_min_scrinfo, "5"}, {op3type_scrinfo, "TPS"}}, 0, {{rec_min_scrinfo, "5°C"}}},
       {R355, {op2_relay, {op1use_scrinfo, "Alm 1 latch Rev"}}, 0, {{op2use_scrinfo, "Alm 2 Reverse"}}, {{&R::op1_use, 3}}},
       {R520, {{op1type_scrinfo, "SSR"}, {op2type_scrinfo, "Dual Relay"}, {op3type_scrinfo, "DC 4-20mA"}}, 0,
              {{op4use_scrinfo, "Heater Break Direct"}}, {{&R::op1_type, 1}, {&R::op2_type, 9}, {&R::op3_type, 7}, {&R::op3_use, 10}}},
@@ -92,6 +96,7 @@ TEST_F(editors, option_board) {
       {R240, {rs485, {baud_rate_scrinfo, "9600"}, zone_7, {hw_option_scrinfo, "None"}}, 0, {}, {{&R::baud_index, 2}, {&R::zone_address, 0}}},
       {R240, {dc_input, rs485, {zone_address_scrinfo, "32"}, {zone_address_scrinfo, "33"}, {zone_address_scrinfo, "0"},
               {zone_address_scrinfo, "2.5"}}, 3, {{zone_address_scrinfo, "32"}}},
+      {R240, {rs485, {zone_address_scrinfo, "2.5"}}, 1, {{zone_address_scrinfo, "01"}}},
       {R350, {}, 0, {{hw_option_scrinfo, ""}, {baud_rate_scrinfo, ""}, {almi_scrinfo, ""}}},
       {R355, {rs485, zone_7, {protocol_scrinfo, "MODBUS Odd"}}, 0, {{zone_address_scrinfo, "01"}}, {{&R::protocol, 2}}},
       {R520, {rs485, {zone_address_scrinfo, "128"}, {zone_address_scrinfo, "129"}}, 1, {{zone_address_scrinfo, "128"}}},
@@ -131,6 +136,7 @@ TEST_F(editors, setpoints) {
       {R240, {{spramp_scrinfo, "5"}, {spramp_scrinfo, "0"}}, 0, {{spramp_scrinfo, "Off"}}, {{&R::sp_ramp_rate, 10000}}},
       {R355, {dc_input, {display_strategy_scrinfo, "4"}, {display_strategy_scrinfo, "5"}, {display_strategy_scrinfo, "0.3"}}, 2,
              {{display_strategy_scrinfo, "4"}, {sp_scrinfo, ""}}},
+      {R355, {{display_strategy_scrinfo, "0.3"}}, 1, {{display_strategy_scrinfo, "0"}}},
       {R520, {{ss_time_scrinfo, "1:07"}, {ss_time_scrinfo, "60"}, {ss_sp_scrinfo, "762"}}, 2, {{ss_time_scrinfo, "1:00 m:s"}}, {{&R::ss_time, 4}}},
   });
 }

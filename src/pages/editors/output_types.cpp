@@ -63,7 +63,7 @@ void set_op3_type(word type) {
   const word old_type = std::exchange(cparms.op3_type, type);
   if (is_linear(type) && type != old_type) {
     cparms.op3_use = family_is(R355) ? RETRANS_BASE() : static_cast<word>(RETRANS_BASE() + 1);
-    default_recorder();
+    if (recorder_is_output3()) default_recorder();
   } else if (!is_linear(type) && (is_linear(old_type) || old_type == not_fitted)) {
     cparms.op3_use = family_is(T460) ? output_use::t460_alarm_2 : output_use::first_alarm;
   }

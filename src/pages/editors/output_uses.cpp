@@ -47,7 +47,7 @@ field_result do_op2_use(const field_request& request) {
   if (cparms.op2_type == output::not_fitted) return FIELD_ABSENT;
   if (is_linear(cparms.op2_type) && !family_is(R520)) return show_fixed(request, op2_uses().text_of(cparms.op2_use));
   return edit_choice(request, cparms.op2_use, op2_uses(), [](word use) {
-    if (output2_controls() != (use == output_use::second_control) && !family_is(T460)) default_setup();
+    if (is_controller() && output2_controls() != (use == output_use::second_control)) default_setup();
     cparms.op2_use = use;
   });
 }
@@ -59,7 +59,7 @@ field_result do_op3_use(const field_request& request) {
   }
   return edit_choice(request, cparms.op3_use, op3_uses(), [](word use) {
     cparms.op3_use = use;
-    default_recorder();
+    if (recorder_is_output3()) default_recorder();
   });
 }
 
