@@ -30,11 +30,11 @@ bool is_error_of_the_medium(int error) {
   }
 }
 
-bool with_retries(const auto& attempt) {
+// Yields what the last attempt did.
+int with_retries(const auto& attempt) {
   for (;;) {
     const int error = attempt();
-    if (error == success) return true;
-    if (!is_error_of_the_medium(error) || !host.retry_after_error(failed_device::disk)) return false;
+    if (!is_error_of_the_medium(error) || !host.retry_after_error(failed_device::disk)) return error;
   }
 }
 
@@ -78,9 +78,17 @@ void sync_directory_of(const std::string& path) {
   if (directory) fsync(directory.get());
 }
 
+// Only the superuser may give a file away, but anyone may give it to a group that they are in.
+bool inherit_rights(int file, const struct stat& old) {
+  constexpr auto same_owner = static_cast<uid_t>(-1);
+  fchmod(file, old.st_mode & 0777);
+  return fchown(file, old.st_uid, old.st_gid) == 0 || fchown(file, same_owner, old.st_gid) == 0;
+}
+
 int try_replacing(const std::string& path, std::string_view contents) {
   struct stat old {};
   const bool existed = stat(path.c_str(), &old) == 0;
+  if (!existed && is_error_of_the_medium(errno)) return errno;
   if (existed) {
     // The mode is looked at too, because the superuser may write anything.
     if (!S_ISREG(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
@@ -91,7 +99,7 @@ int try_replacing(const std::string& path, std::string_view contents) {
   unlink(draft.c_str());
   const descriptor file = open_descriptor(draft, O_WRONLY | O_CREAT | O_EXCL);
   if (!file) return errno;
-  if (existed) fchmod(file.get(), old.st_mode & 0777);
+  if (existed) inherit_rights(file.get(), old);
   if (write_all(file.get(), contents) != contents.size() || fsync(file.get()) != 0 ||
       std::rename(draft.c_str(), path.c_str()) != 0) {
     const int error = errno;
@@ -109,25 +117,29 @@ std::string working_directory() {
   return path ? path.get() : ".";
 }
 
-std::vector<std::string> list_directory(const std::string& path) {
+std::optional<std::vector<std::string>> list_directory(const std::string& path) {
   std::vector<std::string> names;
-  if (!with_retries([&] { return try_listing(path, names); })) names.clear();
+  const int error = with_retries([&] { return try_listing(path, names); });
+  if (is_error_of_the_medium(error)) return std::nullopt;
+  if (error != success) names.clear();
   return names;
 }
 
-bool file_exists(const std::string& path) {
+presence presence_of(const std::string& path) {
   struct stat status {};
-  return with_retries([&] { return lstat(path.c_str(), &status) == 0 ? success : errno; });
+  const int error = with_retries([&] { return lstat(path.c_str(), &status) == 0 ? success : errno; });
+  if (is_error_of_the_medium(error)) return presence::unknown;
+  return error == success ? presence::present : presence::absent;
 }
 
 std::optional<std::string> read_file(const std::string& path, std::size_t limit) {
   std::string contents(limit, '\0');
-  if (!with_retries([&] { return try_reading(path, contents); })) return std::nullopt;
+  if (with_retries([&] { return try_reading(path, contents); }) != success) return std::nullopt;
   return contents;
 }
 
 bool replace_file(const std::string& path, std::string_view contents) {
-  return with_retries([&] { return try_replacing(without_links(path), contents); });
+  return with_retries([&] { return try_replacing(without_links(path), contents); }) == success;
 }
 
 log_file::log_file(const std::string& path) : file_(open_descriptor(path, O_WRONLY | O_CREAT | O_TRUNC)) {}

@@ -135,14 +135,21 @@ class dialog {
 std::string_view confirmed_name() { return before(' ', user_text); }
 std::string confirmed_file_name() { return std::string(confirmed_name()).append(recipe_extension); }
 
+dialog_result refuse() {
+  ring_bell();
+  return DLG_CANCEL;
+}
+
 // What stands between OK and the file, in a load and in a save.
 dialog_result check_file_name(dialog_type type) {
-  if (!is_safe_recipe_name(confirmed_name())) {
-    ring_bell();
-    return DLG_CANCEL;
+  if (!is_safe_recipe_name(confirmed_name())) return refuse();
+  if (type != DLG_SAVE) return DLG_OK;
+  const auto path = recipe_path(confirmed_file_name());
+  switch (path ? presence_of(*path) : presence::unknown) {
+    case presence::absent: return DLG_OK;
+    case presence::present: return dialog(dialog_row, DLG_OVERWRITE, dialog_form::normal).run();
+    default: return refuse();
   }
-  if (type != DLG_SAVE || !file_exists(recipe_path(confirmed_file_name()))) return DLG_OK;
-  return dialog(dialog_row, DLG_OVERWRITE, dialog_form::normal).run();
 }
 
 }  // namespace

@@ -14,10 +14,8 @@ namespace {
 
 // The entry of a file that is a recipe, under a name that the recipe can hold.
 std::optional<std::string> compile_list(const std::string& found) {
-  const std::string file_name = from_utf8(found);
-  const std::string_view name = before('.', file_name);
-  const std::string_view extension = std::string_view(file_name).substr(name.size());
-  if (!equal_ignoring_case(extension, recipe_extension) || !is_safe_recipe_name(name)) return std::nullopt;
+  const std::string name = from_utf8(before('.', found));
+  if (!is_safe_recipe_name(name)) return std::nullopt;
 
   const auto file = read_file(in_recipe_directory(found), recipe_file_size);
   if (!file || !file->starts_with(recipe_header)) return std::nullopt;
@@ -35,7 +33,7 @@ bool comp_strings(const std::string& first, const std::string& second) {
 
 std::vector<std::string> get_filelist() {
   std::vector<std::string> entries;
-  for (const std::string& found : list_directory(in_recipe_directory(""))) {
+  for (const std::string& found : reachable_recipe_files()) {
     if (auto entry = compile_list(found)) entries.push_back(std::move(*entry));
   }
   std::ranges::sort(entries, comp_strings);

@@ -10,7 +10,8 @@ namespace confr350 {
 
 void restore_recipe() {
   if (confirm_box(dialog_row, DLG_LOAD) != DLG_OK) return;
-  const auto file = read_file(recipe_path(cparms.recipe_name.view()), recipe_file_size);
+  const auto path = recipe_path(cparms.recipe_name.view());
+  const auto file = path ? read_file(*path, recipe_file_size) : std::nullopt;
   if (!file) return ring_bell();
 
   if (const std::optional<config_record> record = recipe_from_bytes(*file, cparms)) {
@@ -26,7 +27,8 @@ void restore_recipe() {
 
 void save_recipe() {
   if (confirm_box(dialog_row, DLG_SAVE) != DLG_OK) return;
-  if (!replace_file(recipe_path(cparms.recipe_name.view()), recipe_file_bytes(cparms))) return ring_bell();
+  const auto path = recipe_path(cparms.recipe_name.view());
+  if (!path || !replace_file(*path, recipe_file_bytes(cparms))) return ring_bell();
   save_before_exit = false;
   confirm_box(dialog_row, DLG_SAVE_DONE, dialog_form::info);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/config_record.h"
 
@@ -20,8 +21,11 @@ inline std::string current_directory;
 std::string in_recipe_directory(std::string_view entry);
 
 // Files from DOS are in capitals, so this is the path of the file that has that name in any case, the closest match
-// first; without one, that of a new file.
-std::string recipe_path(std::string_view file_name);
+// first; without one, that of a new file. Nothing if the disk failed and the user gave up.
+std::optional<std::string> recipe_path(std::string_view file_name);
+
+// The entries of the recipe directory to which a recipe's name can lead: of x.cfg and x.CFG only the first.
+std::vector<std::string> reachable_recipe_files();
 
 std::string recipe_file_bytes(const config_record& record);
 

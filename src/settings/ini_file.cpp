@@ -78,7 +78,7 @@ ini_settings parse_ini(std::string_view contents) {
 }
 
 ini_settings load_ini() {
-  if (!file_exists(ini_file)) return {};
+  if (presence_of(ini_file) == presence::absent) return {};
   const std::optional<std::string> contents = read_file(ini_file, largest_file + 1);
   if (!contents) throw ini_error(formatted("%s: cannot be read", ini_file));
   if (contents->size() > largest_file) throw ini_error(formatted("%s: is too large", ini_file));

@@ -85,7 +85,7 @@ void load_settings() {
   load_defaults(cs);
   if (const auto bytes = read_file(settings_file, file_size)) {
     cs = settings_from_bytes(*bytes);
-  } else if (!file_exists(settings_file)) {
+  } else if (presence_of(settings_file) == presence::absent) {
     save_settings();  // Without the file the defaults serve just as well.
   }
 }

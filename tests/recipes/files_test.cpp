@@ -1,10 +1,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "pages/navigation.h"
 #include "recipes/file_list.h"
+#include "support/failing_disk.h"
 #include "support/rig.h"
 
 namespace confr350 {
@@ -180,6 +182,44 @@ TEST_F(recipe_files, on_a_failing_disk_raise_the_box_whose_retry_reads_again) {
   put_file("oven.cfg", a_recipe());
   type("r");
   EXPECT_TRUE(shows("Recipe has been read from"));
+}
+
+TEST_F(recipe_files, are_left_alone_after_abort_wherever_the_search_for_their_name_fails) {
+  put_file("OVEN.CFG", a_recipe());
+  const std::pair<key, std::deque<bool>> cases[] = {
+      {f2, {true}}, {f2, {false, true}}, {f2, {false, false, true}}, {f1, {true}}};
+  for (const auto& [command, failures] : cases) {
+    SCOPED_TRACE(testing::PrintToString(failures));
+    start_offline(R240);
+    disk_fails = failures;
+    confirm(command, "OVEN");
+    if (shows("Recipe name already used")) press(enter);
+    ASSERT_TRUE(shows("Disk Error"));
+    type("a");
+    EXPECT_EQ(bells(), 1);
+    EXPECT_FALSE(shows("successfully"));
+    EXPECT_EQ(file_contents("OVEN.CFG"), a_recipe());
+    EXPECT_THAT(directory.names(), ElementsAre("OVEN.CFG", "confR350.cnf", "debug.txt"));
+  }
+}
+
+TEST_F(recipe_files, keep_their_owner_and_group_when_the_superuser_replaces_them) {
+  put_file("oven.cfg", a_recipe());
+  if (chown("oven.cfg", 1234, 5678) != 0) GTEST_SKIP() << "Only the superuser can give a file away.";
+  confirm(f2, "oven");
+  press(enter);
+  ASSERT_TRUE(shows("successfully"));
+  struct stat status {};
+  stat("oven.cfg", &status);
+  EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(1234U, 5678U));
+}
+
+TEST_F(recipe_files, are_listed_only_where_their_row_would_load_them) {
+  for (const char* name : {"x.CFG", "x.cfg", "X.Cfg", "X.CFG", "y.CFG"}) put_file(name, a_recipe(name));
+  put_file("y.cfg", "not a recipe");
+  EXPECT_THAT(get_filelist(), ElementsAre("X         X.CFG", "x         x.cfg"));
+  press(f1, up, enter, enter, enter);
+  EXPECT_EQ(cparms.comments.view(), "X.CFG");
 }
 
 TEST_F(recipe_files, are_all_listed_in_order_with_their_comments) {

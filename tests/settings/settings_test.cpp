@@ -2,6 +2,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/settings_record.h"
+#include "support/failing_disk.h"
 #include "support/scratch_directory.h"
 
 namespace confr350 {
@@ -30,6 +31,14 @@ TEST(settings_file, that_is_short_or_out_of_range_still_gives_usable_settings) {
   bytes[1] = 11;
   bytes[8] = 4;
   EXPECT_EQ(settings_from_bytes(bytes), (settings_record{.general_fg = 2, .general_bg = 3, .title_screen = 1}));
+}
+
+TEST(settings_file, and_the_ini_file_are_not_taken_for_missing_on_a_failing_disk) {
+  const scratch_directory directory;
+  disk_fails = {true, true};
+  load_settings();
+  EXPECT_THROW(load_ini(), ini_error);
+  EXPECT_THAT(directory.names(), testing::IsEmpty());
 }
 
 TEST(ini_file, gives_devices_and_access_values) {
