@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -14,11 +18,48 @@
 namespace confr350 {
 namespace {
 
+using std::chrono::steady_clock;
+
 constexpr auto printer_patience = 10s;
+
+// Left to itself, a serial port puts another CR before each LF.
+std::size_t write_unchanged(int file, std::string_view job) {
+  termios found{};
+  if (tcgetattr(file, &found) != 0) return write_all(file, job, printer_patience);
+  termios plain = found;
+  plain.c_oflag &= ~OPOST;
+  tcsetattr(file, TCSANOW, &plain);
+  const std::size_t written = write_all(file, job, printer_patience);
+  tcsetattr(file, TCSANOW, &found);
+  return written;
+}
+
+// How much of what was written has yet to leave the device. A USB printer tells only whether all of it has.
+std::size_t backlog(int device, std::size_t written) {
+  if (int queued = 0; ioctl(device, TIOCOUTQ, &queued) == 0) return std::min<std::size_t>(queued, written);
+  pollfd watched{device, POLLOUT, 0};
+  return poll(&watched, 1, 0) == 1 && watched.revents == POLLOUT ? 0 : written;
+}
+
+// A device counts bytes as written once they are queued, and closing it may cancel them. Tells how many have left.
+std::size_t drain(int device, std::size_t written, std::chrono::milliseconds patience) {
+  std::size_t waiting = backlog(device, written);
+  for (instant last_progress = steady_clock::now(); waiting > 0 && steady_clock::now() - last_progress < patience;) {
+    std::this_thread::sleep_for(10ms);
+    const std::size_t waited_before = std::exchange(waiting, backlog(device, written));
+    if (waiting < waited_before) last_progress = steady_clock::now();
+  }
+  if (waiting > 0) tcflush(device, TCOFLUSH);  // Retry sends them again.
+  return written - waiting;
+}
 
 std::size_t append_to(const std::string& path, std::string_view job) {
   const descriptor file = open_descriptor(path, O_WRONLY | O_APPEND | O_CREAT);
-  return file ? write_all(file.get(), job, printer_patience) : 0;
+  if (!file) return 0;
+  const std::size_t written = write_unchanged(file.get(), job);
+  struct stat status {};
+  if (fstat(file.get(), &status) != 0 || !S_ISCHR(status.st_mode)) return written;
+  return drain(file.get(), written, written == job.size() ? printer_patience : 0s);
 }
 
 std::string as_plain_text(std::string_view job) {
@@ -57,10 +98,10 @@ std::optional<pid_t> start_lp(int input) {
 
 // Kills one that takes too long.
 bool ends_well(pid_t child) {
-  const instant deadline = std::chrono::steady_clock::now() + printer_patience;
+  const instant deadline = steady_clock::now() + printer_patience;
   int status = -1;
   while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() >= deadline) kill(-child, SIGKILL);
+    if (steady_clock::now() >= deadline) kill(-child, SIGKILL);
     std::this_thread::sleep_for(5ms);
   }
   return status == 0;

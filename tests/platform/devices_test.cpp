@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -65,6 +66,14 @@ TEST(system_printer, appends_the_bytes_unchanged_to_its_file) {
   EXPECT_EQ(system_printer("paper").print("\xB3\r\n"), 3);
   EXPECT_EQ(file_contents("paper"), "old\xB3\r\n");
   EXPECT_EQ(system_printer("/dev/full").print("text"), 0);
+}
+
+TEST(system_printer, sends_line_ends_unchanged_to_a_serial_port_and_leaves_its_modes_as_found) {
+  const pseudo_terminal far;
+  EXPECT_EQ(system_printer(far.path()).print("a\r\n"), 3);
+  EXPECT_EQ(far.read(10s), "a\r\n");
+  write_all(open_descriptor(far.path(), O_WRONLY).get(), "\n");
+  EXPECT_EQ(far.read(10s), "\r\n");
 }
 
 TEST(system_printer, hands_utf8_to_lp_and_fails_without_it_or_when_it_refuses) {
