@@ -22,7 +22,7 @@ descriptor open_descriptor(const std::string& path, int flags) {
 bool wait_until_ready(std::span<pollfd> watched, std::optional<instant> deadline) {
   for (;;) {
     const std::chrono::nanoseconds left = deadline ? std::max(*deadline - steady_clock::now(), 0ns) : 0ns;
-    const timespec timeout{left / 1s, (left % 1s).count()};
+    const timespec timeout{static_cast<time_t>(left / 1s), static_cast<long>((left % 1s).count())};
     const int ready = ppoll(watched.data(), watched.size(), deadline ? &timeout : nullptr, nullptr);
     if (ready >= 0 || errno != EINTR) return ready > 0;
   }

@@ -175,8 +175,8 @@ std::size_t input_decoder::decode_control_sequence(std::string_view bytes) {
 }
 
 void input_decoder::decode_sgr_mouse(std::string_view parameters, bool released) {
-  std::array<std::uint16_t, 3> numbers{};
-  for (std::uint16_t& number : numbers) {
+  std::array<std::int16_t, 3> numbers{};  // A drag may end left of or above the window.
+  for (std::int16_t& number : numbers) {
     const std::string_view digits = before(';', parameters);
     if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc{}) return;
     parameters.remove_prefix(std::min(digits.size() + 1, parameters.size()));

@@ -33,6 +33,7 @@ sigset_t set_of(std::initializer_list<int> signals) {
 }  // namespace
 
 signal_queue::signal_queue() {
+  tcdrain(STDIN_FILENO);  // This stops a job that was started in the background, while a signal can still end it.
   const sigset_t answered = set_of({SIGTERM, SIGHUP, SIGINT, SIGWINCH, SIGTSTP, SIGCONT});
   sigprocmask(SIG_BLOCK, &answered, nullptr);
   queue_ = descriptor(signalfd(-1, &answered, SFD_NONBLOCK | SFD_CLOEXEC));
@@ -59,6 +60,15 @@ void stop_until_continued() {
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   std::signal(SIGTSTP, handler);
+}
+
+bool stop_if_in_background() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  if (foreground <= 0 || foreground == getpgrp()) return false;
+  kill(0, SIGTTOU);
+  sigset_t pending;
+  sigpending(&pending);
+  return sigismember(&pending, SIGCONT) == 1;  // A job that has lost its shell cannot be stopped.
 }
 
 void remember_terminal_modes() {

@@ -25,6 +25,10 @@ class signal_queue {
 // Stops the whole job, as Ctrl-Z does in a shell, and returns when it is continued.
 void stop_until_continued();
 
+// Stops a job in the background as touching the terminal would, but not in the middle of a call that would only stop
+// it again. True if it was stopped, and has been continued.
+bool stop_if_in_background();
+
 // Notes the terminal's present modes. From now on a fatal signal restores them and writes the farewell.
 void remember_terminal_modes();
 void set_crash_farewell(std::string_view farewell);

@@ -72,15 +72,17 @@ void terminal::read_input() {
 
 void terminal::answer_signals() {
   bool needs_painting = !output_.is_taken();
-  while (const std::optional<int> signal = signals_.next()) {
-    switch (*signal) {
-      case SIGINT: interrupted_ = true; break;
-      case SIGTSTP: stop_requested_ = true; break;
-      case SIGWINCH:
-      case SIGCONT: needs_painting = true; break;
-      default: ended_ = true; break;
+  do {
+    while (const std::optional<int> signal = signals_.next()) {
+      switch (*signal) {
+        case SIGINT: interrupted_ = true; break;
+        case SIGTSTP: stop_requested_ = true; break;
+        case SIGWINCH:
+        case SIGCONT: needs_painting = true; break;
+        default: ended_ = true; break;
+      }
     }
-  }
+  } while (!ended_ && stop_if_in_background());
   // A stopped job that is killed runs on in the background, where touching the terminal would stop it again.
   if (needs_painting && !ended_) output_.take();
 }

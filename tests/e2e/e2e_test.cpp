@@ -118,6 +118,25 @@ TEST_F(e2e, a_small_terminal_is_waited_for_and_the_picture_comes_back_after_shri
   EXPECT_TRUE(terminal.shows(picture));
 }
 
+TEST_F(e2e, a_job_in_the_background_can_be_killed) {
+  put_settings_file();
+  for (const bool started_in_front : {true, false}) {
+    const tmux terminal(80, 25);
+    terminal.type("set -b\r");  // The shell tells of its jobs at once.
+    if (started_in_front) {
+      terminal.type("sh program\r");
+      ASSERT_TRUE(terminal.shows("No Instrument connected to PC"));
+      terminal.press("C-z");
+      ASSERT_TRUE(terminal.shows("Stopped"));
+    }
+    terminal.type(started_in_front ? "clear; bg\r" : "sh program &\r");
+    ASSERT_TRUE(terminal.shows("sh program &"));
+    ASSERT_TRUE(terminal.shows("Stopped"));
+    terminal.type("kill %1\r");
+    EXPECT_TRUE(terminal.shows(started_in_front ? "Done" : "Terminated"));
+  }
+}
+
 TEST_F(e2e, without_a_terminal_or_with_a_bad_ini_file_it_says_so_and_writes_nothing) {
   const std::string command = "'" CONFR350_BINARY "' 2>&1 < /dev/null; echo $?";
   EXPECT_EQ(output_of(command), "confR350: needs a terminal to run in\n1\n");

@@ -37,6 +37,8 @@ TEST(input_decoder, gives_the_same_events_however_the_bytes_are_split) {
       {"\033[<0;12;5M\033[<0;12;5m", {at(12, 5, 1), at(12, 5, 0)}},
       {"\033[<2;1;1M\033[<34;200;2Mk\033[<2;200;2m", {at(1, 1, 2), at(200, 2, 2), key_of('k'), at(200, 2, 0)}},
       {"\033[<35;7;8M\033[<64;7;8M\033[<0;7M\033[<0;99999999999;1M", {at(7, 8, 0)}},
+      // Released left of and above the window, as urxvt reports it.
+      {"\033[<0;3;2M\033[<0;-18;-1m", {at(3, 2, 1), at(-18, -1, 0)}},
       {"\033[M *%\033[M#*%", {at(10, 5, 1), at(10, 5, 0)}},
   };
   for (const auto& [bytes, expected] : cases) {
