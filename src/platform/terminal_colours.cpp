@@ -34,4 +34,12 @@ int terminal_colour(colour entry, const colour_palette& palette, int terminal_co
   return (entry & 0b1010) | (entry & 1) << 2 | (entry >> 2 & 1);
 }
 
+colour legible_on_white(colour ink) {
+  switch (ink) {
+    case colours::white: return colours::black;
+    case colours::yellow: return colours::blue;
+    default: return ink;
+  }
+}
+
 }  // namespace confr350

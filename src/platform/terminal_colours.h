@@ -9,4 +9,7 @@ namespace confr350 {
 // the ANSI colour of the same name; above 7 that is a bright one, which an 8-colour terminal shows as bold.
 int terminal_colour(colour entry, const colour_palette& palette, int terminal_colours);
 
+// White and yellow cannot be read there, and give way to black and blue.
+colour legible_on_white(colour ink);
+
 }  // namespace confr350

@@ -31,9 +31,24 @@ std::string capability(const char* name) {
 
 void send(std::string_view sequence) { write_all(STDOUT_FILENO, sequence); }
 
+std::string terminal_type() {
+  const char* type = std::getenv("TERM");
+  return type ? type : "";
+}
+
+// Through ssh or sudo only the type tells, and only in this form: tmux too may call itself plain "screen".
+bool is_gnu_screen() { return std::getenv("STY") || terminal_type().starts_with("screen."); }
+bool is_linux_console() { return terminal_type().starts_with("linux"); }
+
 // While the mouse is reported, GNU screen holds an Esc back until the next key. Esc matters more.
-bool can_use_mouse() {
-  return !std::getenv("STY") || std::getenv("TMUX") || !std::string_view(termname()).starts_with("screen");
+bool can_use_mouse() { return !is_gnu_screen(); }
+
+// An xterm has 256 colours, though its plain description admits to 8. GNU screen is none, whatever TERM says.
+bool open_best_description() {
+  const char* better = nullptr;
+  if (terminal_type() == "xterm") better = "xterm-256color";
+  if (terminal_type().starts_with("xterm") && is_gnu_screen()) better = "screen";
+  return (better && newterm(better, stdout, stdin)) || newterm(nullptr, stdout, stdin);
 }
 
 void start_curses() {
@@ -42,9 +57,8 @@ void start_curses() {
   if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "");
   remember_terminal_modes();
 
-  const char* type = std::getenv("TERM");
-  const std::string setting = "TERM=" + std::string(type ? type : "");
-  if (!newterm(nullptr, stdout, stdin)) throw std::runtime_error("does not know this terminal (" + setting + ")");
+  const std::string setting = "TERM=" + terminal_type();
+  if (!open_best_description()) throw std::runtime_error("does not know this terminal (" + setting + ")");
   if (!has_colors() || capability("cup").empty()) {
     endwin();
     throw std::runtime_error("needs a terminal with colours and a movable cursor (" + setting + ")");
@@ -64,6 +78,7 @@ void start_curses() {
 terminal_output::terminal_output() {
   start_curses();
   colours_ = COLORS;
+  grey_is_pale_ = colours_ < 256 && !is_linux_console();
   take();
 }
 
@@ -120,9 +135,7 @@ void terminal_output::ring_bell() const {
 }
 
 // The Linux console's fonts have no braille.
-bool terminal_output::can_show_graphics() const {
-  return colours_ >= 256 && !std::string_view(termname()).starts_with("linux");
-}
+bool terminal_output::can_show_graphics() const { return colours_ >= 256 && !is_linux_console(); }
 
 position terminal_output::to_screen(position on_terminal) const {
   return {on_terminal.column - margin().column, on_terminal.row - margin().row};
@@ -154,7 +167,8 @@ void terminal_output::paint(const picture& next, const picture* painted) {
 
 void terminal_output::paint_cell(position place, const picture& next) const {
   const picture_cell& source = next.at(place);
-  const int foreground = inks_[source.foreground];
+  const bool on_pale = grey_is_pale_ && source.background == colours::light_grey;
+  const int foreground = inks_[on_pale ? legible_on_white(source.foreground) : source.foreground];
   const int background = inks_[source.background];
   const bool bold = foreground >= colours_;
   const auto pair = static_cast<short>(alloc_pair(bold ? foreground - 8 : foreground, background));

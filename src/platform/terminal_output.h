@@ -43,6 +43,7 @@ class terminal_output {
   int rows_ = 0;
   int colours_ = 0;
   std::array<int, 16> inks_{};  // The terminal's colour for each entry of the palette.
+  bool grey_is_pale_ = false;   // A terminal's own light grey is all but white.
   bool taken_ = false;
 };
 
