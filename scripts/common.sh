@@ -24,6 +24,10 @@ require() {
 # build PRESET [TARGET...]
 build() (
   cd "$root"
+  # CMake refuses a cache that was made before the clone was moved or copied.
+  local made_for
+  made_for=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "build/$1/CMakeCache.txt" 2>/dev/null || true)
+  [[ $made_for -ef . ]] || rm -rf "build/${1:?}"
   cmake --preset "$1" --log-level=WARNING >/dev/null
   cmake --build --preset "$1" ${2:+--target "${@:2}"}
 )
