@@ -15,7 +15,7 @@ namespace {
 template <typename Field>
 struct binding {
   parameter stored;
-  Field config_record::*field;
+  Field config_record::* field;
 };
 
 using word_bindings = std::span<const binding<word>>;

@@ -30,7 +30,10 @@ constexpr std::optional<char> from_unicode(char32_t character) {
 }
 
 // The byte of a character that the code page is known to have.
-constexpr char glyph(char32_t character) { return from_unicode(character).value(); }
+constexpr char glyph(char32_t character) {
+  if (const std::optional<char> byte = from_unicode(character)) return *byte;
+  throw std::bad_optional_access();
+}
 
 // The length of the UTF-8 sequence that begins with this byte; 1 if none does.
 constexpr std::size_t utf8_length(char lead) {

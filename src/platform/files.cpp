@@ -51,7 +51,7 @@ int try_listing(const std::string& path, std::vector<std::string>& names) {
 }
 
 int try_reading(const std::string& path, std::string& contents) {
-  struct stat status {};
+  struct stat status{};
   if (stat(path.c_str(), &status) != 0) return errno;
   if (!S_ISREG(status.st_mode)) return EINVAL;
   const descriptor file = open_descriptor(path, O_RDONLY);
@@ -86,7 +86,7 @@ bool inherit_rights(int file, const struct stat& old) {
 }
 
 int try_replacing(const std::string& path, std::string_view contents) {
-  struct stat old {};
+  struct stat old{};
   const bool existed = stat(path.c_str(), &old) == 0;
   if (!existed && is_error_of_the_medium(errno)) return errno;
   if (existed) {
@@ -113,8 +113,8 @@ int try_replacing(const std::string& path, std::string_view contents) {
 }  // namespace
 
 std::string working_directory() {
-  const std::unique_ptr<char, void (*)(void*)> path(getcwd(nullptr, 0), std::free);
-  return path ? path.get() : ".";
+  char path[PATH_MAX];
+  return getcwd(path, sizeof path) ? path : ".";
 }
 
 std::optional<std::vector<std::string>> list_directory(const std::string& path) {
@@ -126,7 +126,7 @@ std::optional<std::vector<std::string>> list_directory(const std::string& path) 
 }
 
 presence presence_of(const std::string& path) {
-  struct stat status {};
+  struct stat status{};
   const int error = with_retries([&] { return lstat(path.c_str(), &status) == 0 ? success : errno; });
   if (is_error_of_the_medium(error)) return presence::unknown;
   return error == success ? presence::present : presence::absent;

@@ -34,8 +34,9 @@ std::optional<key> input_state::read_key() {
 }
 
 key input_state::wait_for_key() {
-  while (keys_.empty()) wait();
-  return *read_key();
+  for (;; wait()) {
+    if (const std::optional<key> pressed = read_key()) return *pressed;
+  }
 }
 
 std::optional<key> input_state::wait_for_key(instant deadline) {

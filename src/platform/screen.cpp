@@ -20,9 +20,8 @@ void text_screen::move_to(position place) { cursor_ = nearest_on_screen(place); 
 
 void text_screen::write(std::string_view line) {
   line = line.substr(0, screen_columns + 1 - cursor_.column);
-  std::ranges::transform(line, cells_.begin() + index_of(cursor_), [pen = pen_](char character) {
-    return cell{character, pen.foreground, pen.background};
-  });
+  std::ranges::transform(line, cells_.begin() + index_of(cursor_),
+                         [pen = pen_](char character) { return cell{character, pen.foreground, pen.background}; });
   cursor_.column += static_cast<int>(line.size());
 }
 

@@ -57,8 +57,8 @@ class serial_port::open_port {
 
   // False for an adapter that was unplugged, even if another has taken its name since.
   bool is_working_as(const std::string& path) const {
-    struct stat ours {};
-    struct stat named {};
+    struct stat ours{};
+    struct stat named{};
     termios modes{};
     return tcgetattr(fd(), &modes) == 0 && fstat(fd(), &ours) == 0 && stat(path.c_str(), &named) == 0 &&
            ours.st_rdev == named.st_rdev;

@@ -76,7 +76,7 @@ void remember_terminal_modes() {
   const stack_t stack{.ss_sp = last_resort.stack, .ss_size = sizeof last_resort.stack};
   sigaltstack(&stack, nullptr);
 
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_handler = restore_and_die;
   action.sa_flags = static_cast<int>(SA_ONSTACK | SA_RESETHAND);
   for (const int fatal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGQUIT, SIGXCPU, SIGALRM,

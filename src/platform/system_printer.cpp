@@ -57,7 +57,7 @@ std::size_t append_to(const std::string& path, std::string_view job) {
   const descriptor file = open_descriptor(path, O_WRONLY | O_APPEND | O_CREAT);
   if (!file) return 0;
   const std::size_t written = write_unchanged(file.get(), job);
-  struct stat status {};
+  struct stat status{};
   if (fstat(file.get(), &status) != 0 || !S_ISCHR(status.st_mode)) return written;
   return drain(file.get(), written, written == job.size() ? printer_patience : 0s);
 }

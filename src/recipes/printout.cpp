@@ -29,8 +29,7 @@ std::string screen_rows_between(int first, int last) {
   static constexpr text not_printed = "█▄▌▐▀↑";
   std::string lines;
   for (int row = first; row <= last; ++row) lines += screen.row(row) + line_end;
-  std::ranges::replace_if(
-      lines, [](char character) { return is_one_of(character, not_printed); }, ' ');
+  std::ranges::replace_if(lines, [](char character) { return is_one_of(character, not_printed); }, ' ');
   return lines;
 }
 

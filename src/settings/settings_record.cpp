@@ -10,7 +10,7 @@ constexpr auto settings_file = "confR350.cnf";
 enum class use { foreground, background, port };
 
 struct stored_byte {
-  std::uint8_t settings_record::*field;
+  std::uint8_t settings_record::* field;
   use kind;
 };
 

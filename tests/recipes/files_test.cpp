@@ -209,7 +209,7 @@ TEST_F(recipe_files, keep_their_owner_and_group_when_the_superuser_replaces_them
   confirm(f2, "oven");
   press(enter);
   ASSERT_TRUE(shows("successfully"));
-  struct stat status {};
+  struct stat status{};
   stat("oven.cfg", &status);
   EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(1234U, 5678U));
 }

@@ -63,9 +63,8 @@ field_result do_sp_strategy(const field_request& request) {
 
 field_result do_display_strategy(const field_request& request) {
   if (!family_is(R355)) return FIELD_ABSENT;
-  return edit(request, formatted("%d", cparms.sp_strategy), [&] {
-    return request.typed_decimals == 0 && store_within({0, 4}, cparms.sp_strategy, request.value);
-  });
+  return edit(request, formatted("%d", cparms.sp_strategy),
+              [&] { return request.typed_decimals == 0 && store_within({0, 4}, cparms.sp_strategy, request.value); });
 }
 
 field_result do_display_enable(const field_request& request) {
@@ -80,9 +79,8 @@ field_result do_ss_sp(const field_request& request) {
 field_result do_ss_time(const field_request& request) {
   if (!has_soft_start()) return FIELD_ABSENT;
   constexpr int step = 15;
-  return edit(request, cparms.ss_time == 0 ? off_str.current().str() : time_text(cparms.ss_time * step), [&] {
-    return store_within({0, 239}, cparms.ss_time, request.value / step);
-  });
+  return edit(request, cparms.ss_time == 0 ? off_str.current().str() : time_text(cparms.ss_time * step),
+              [&] { return store_within({0, 239}, cparms.ss_time, request.value / step); });
 }
 
 }  // namespace confr350

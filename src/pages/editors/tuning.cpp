@@ -90,16 +90,14 @@ field_result do_reset(const field_request& request) {
 
 field_result do_loop_alarm_time(const field_request& request) {
   if (!has_loop_alarm() || pid_mode()) return FIELD_ABSENT;
-  return edit(request, time_text(cparms.reset), [&] {
-    return store_within({1, longest_time}, cparms.reset, request.value);
-  });
+  return edit(request, time_text(cparms.reset),
+              [&] { return store_within({1, longest_time}, cparms.reset, request.value); });
 }
 
 field_result do_rate(const field_request& request) {
   if (!is_controller() || !pid_mode()) return FIELD_ABSENT;
-  return edit_term(request, time_text(cparms.rate), [&] {
-    return store_within({0, longest_time}, cparms.rate, request.value);
-  });
+  return edit_term(request, time_text(cparms.rate),
+                   [&] { return store_within({0, longest_time}, cparms.rate, request.value); });
 }
 
 field_result do_man_reset(const field_request& request) {
@@ -115,9 +113,8 @@ field_result do_overlap(const field_request& request) {
 field_result do_hysteresis(const field_request& request) {
   const bool an_output_is_on_off = !pid_mode() || (output2_controls() && cparms.pb2 == 0);
   if (!is_heat_cool_controller() || !an_output_is_on_off) return FIELD_ABSENT;
-  return edit(request, tenths_of_percent_text(cparms.hysteresis), [&] {
-    return store_within({1, 100}, cparms.hysteresis, typed_tenths(request));
-  });
+  return edit(request, tenths_of_percent_text(cparms.hysteresis),
+              [&] { return store_within({1, 100}, cparms.hysteresis, typed_tenths(request)); });
 }
 
 field_result do_hysteresisT460(const field_request& request) {
