@@ -16,7 +16,7 @@ partner::partner(connection& connected)
     : link(connected), family_(link.iv), z17_(z17), first_found_(link.place()), last_found_(first_found_) {}
 
 void partner::lose_sight() {
-  if (reference) trusted_ = false;
+  if (calib_checksum) trusted_ = false;
 }
 
 // Zone and speed need not change at the same moment.
@@ -61,7 +61,7 @@ bool partner::answers_at(line_place place) {
 
 bool partner::proves_itself() {
   const auto read = [this](int address) { return read_byte(link.line, address); };
-  if (!in_write_back) return !reference || holds_reference(read);
+  if (!in_write_back) return !calib_checksum || holds_reference(read);
   const family_blocks blocks = blocks_of(family_);
   return read(blocks.setup.end) == in_write_back->setup && read(blocks.config.end) == in_write_back->config;
 }
@@ -70,7 +70,7 @@ bool partner::holds_reference(const byte_reader& read) {
   for (int reads = 0; reads < most_calibration_reads; ++reads) {
     const std::optional<std::uint8_t> checksum = read(blocks_of(family_).calib.end);
     if (!checksum) return false;
-    calibration_differs_ = checksum != reference;
+    calibration_differs_ = checksum != calib_checksum;
     if (!calibration_differs_) return true;
   }
   return false;

@@ -43,8 +43,8 @@ class partner {
 
   connection& link;
 
-  // The checksum of the calibration that a send read first. The unit is known by it from then on,
-  std::optional<std::uint8_t> reference;
+  // The reference: that of the calibration which a send read first. The unit is known by it from then on,
+  std::optional<std::uint8_t> calib_checksum;
   // until we begin to write that calibration back: then by the two blocks that we have just written.
   std::optional<checksums> in_write_back;
 

@@ -70,7 +70,7 @@ outcome read_instrument_data(partner& unit) {
 
 outcome write_instrument_data(partner& unit) {
   return run_transfer(unit, progress_kind::writing, [&unit](byte_access& memory, const family_blocks& blocks) {
-    if (!unit.reference) unit.reference = read_data(memory, blocks.calib);
+    if (!unit.calib_checksum) unit.calib_checksum = read_data(memory, blocks.calib);
     if (!unit.in_write_back) {
       const partner::checksums written = write_configuration(unit.link, memory, blocks);
       if (unit.holds_reference([&memory](int address) { return memory.get_byte(address); })) return;
